@@ -1,0 +1,83 @@
+#include "platform/animation/skeleton_data.h"
+
+#include "platform/storage/json.h"
+
+namespace {
+
+constexpr std::array<std::string_view, SkeletonData::kChannels> kChannelNames{
+    "x", "y", "rotate", "scaleX", "scaleY", "alpha"};
+
+const Json& LoadRig(const std::string& name) {
+  static std::map<std::string, Json> rigs;
+  if (!rigs.contains(name)) rigs.emplace(name, Json::Load("rigs/" + name + ".json"));
+  return rigs.at(name);
+}
+
+SkeletonData::Bone ReadBone(const Json& bone) {
+  SkeletonData::Bone read{.name = bone["name"].AsString(),
+                          .pivot = {bone["x"].AsFloat(), bone["y"].AsFloat()}};
+  if (bone["sprite"].IsString()) read.sprite = Sprite::Load(bone["sprite"].AsString());
+  if (bone["hidden"].AsBool()) read.rest[SkeletonData::kAlpha] = 0;
+  return read;
+}
+
+/// The nearest ancestor in the rig that this skin has.
+int FindParent(const SkeletonData& data, const Json& parents, const std::string& bone) {
+  if (!parents[bone].IsString()) return 0;
+  const std::string parent = parents[bone].AsString();
+  const int index = data.BoneIndex(parent);
+  return index >= 0 ? index : FindParent(data, parents, parent);
+}
+
+Curve ReadCurve(const Json& keys) {
+  std::vector<Curve::Key> read;
+  for (const Json& key : keys.Items()) read.push_back({key[0].AsFloat(), key[1].AsFloat()});
+  return Curve(std::move(read));
+}
+
+SkeletonData::Animation ReadAnimation(const SkeletonData& data, const Json& animation) {
+  SkeletonData::Animation read{.length = animation["length"].AsFloat()};
+  for (const Json& event : animation["events"].Items()) {
+    read.events.emplace_back(event[0].AsFloat(), event[1].AsString());
+  }
+  for (const auto& [boneName, channels] : animation["bones"].Members()) {
+    const int bone = data.BoneIndex(boneName);
+    for (int channel = 0; bone >= 0 && channel < SkeletonData::kChannels; ++channel) {
+      const Json keys = channels[kChannelNames[channel]];
+      if (keys.IsArray()) {
+        read.tracks.push_back({bone, SkeletonData::Channel(channel), ReadCurve(keys)});
+      }
+    }
+  }
+  return read;
+}
+
+SkeletonData Read(const std::string& name) {
+  SkeletonData data{.name = name, .bones = {{.name = "root"}}};
+  const Json skin = Json::Load(name + ".skin.json");
+  if (skin.IsNull()) return data;
+
+  const Json& rig = LoadRig(skin["rig"].AsString());
+  for (const Json& bone : skin["bones"].Items()) data.bones.push_back(ReadBone(bone));
+  for (size_t i = 1; i < data.bones.size(); ++i) {
+    data.bones[i].parent = FindParent(data, rig["parents"], data.bones[i].name);
+  }
+  for (const auto& [title, animation] : rig["animations"].Members()) {
+    data.animations[title] = ReadAnimation(data, animation);
+  }
+  return data;
+}
+
+}  // namespace
+
+SkeletonAsset SkeletonData::Load(const std::string& name) {
+  static std::map<std::string, SkeletonAsset> loaded;
+  SkeletonAsset& asset = loaded[name];
+  if (!asset) asset = std::make_shared<SkeletonData>(Read(name));
+  return asset;
+}
+
+int SkeletonData::BoneIndex(std::string_view boneName) const {
+  const auto found = std::ranges::find(bones, boneName, &Bone::name);
+  return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/curve.h"
+#include "platform/render/sprite.h"
+
+/// A cut-out figure: a skin's pictures on its rig's bones, with the rig's animations.
+/// Lengths are design pixels from the point where the figure stands.
+struct SkeletonData {
+  enum Channel { kX, kY, kRotate, kScaleX, kScaleY, kAlpha, kChannels };
+  using BonePose = std::array<float, kChannels>;
+
+  struct Bone {
+    std::string name;
+    int parent = -1;
+    Vec2 pivot;
+    Sprite sprite;
+    BonePose rest{0, 0, 0, 1, 1, 1};
+  };
+
+  struct Track {
+    int bone;
+    Channel channel;
+    Curve curve;
+  };
+
+  struct Animation {
+    float length = 0;
+    std::vector<Track> tracks;
+    std::vector<std::pair<float, std::string>> events;
+  };
+
+  std::string name;
+  std::vector<Bone> bones;  ///< In drawing order, after the root.
+  std::map<std::string, Animation, std::less<>> animations;
+
+  /// A baked skin, such as "kit/cast/momo". A missing one logs an error and has only its root.
+  static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+
+  /// -1 when there is none.
+  int BoneIndex(std::string_view boneName) const;
+};
+
+using SkeletonAsset = std::shared_ptr<const SkeletonData>;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/color.h"
+
+/// A picture in memory, with straight alpha. Row 0 is the bottom row.
+struct Bitmap {
+  using Pixel = std::array<uint8_t, 4>;
+
+  int width = 0, height = 0;
+  std::vector<Pixel> pixels;
+
+  Bitmap() = default;
+  Bitmap(int width, int height, Color fill = kClear);
+
+  /// Reads a PNG or a JPEG file.
+  static std::optional<Bitmap> Decode(std::string_view file);
+  std::string EncodePng() const;
+
+  /// Coordinates outside the picture read its nearest edge.
+  Color At(int x, int y) const;
+  void Set(int x, int y, Color color);
+};

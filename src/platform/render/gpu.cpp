@@ -1,0 +1,123 @@
+#include "platform/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "platform/render/screen.h"
+#include "platform/render/shaders.h"
+#include "platform/render/texture.h"
+
+namespace Gpu {
+namespace {
+
+struct Batch {
+  std::vector<Vertex> vertices;
+  Texture* texture = nullptr;
+  bool translucent = false;
+};
+
+Batch batch;
+Stencil stencil = Stencil::Off;
+Vec2 targetSize;
+
+bool WritesStencil() { return stencil == Stencil::Write || stencil == Stencil::Narrow; }
+
+void DescribeAttribute(int index, int floats, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+void Open() {
+  GLuint layout = 0, buffer = 0;
+  glGenVertexArrays(1, &layout);
+  glBindVertexArray(layout);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  DescribeAttribute(0, 2, offsetof(Vertex, position));
+  DescribeAttribute(1, 2, offsetof(Vertex, uv));
+  DescribeAttribute(2, 2, offsetof(Vertex, edge));
+  DescribeAttribute(3, 4, offsetof(Vertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+void Close() {
+  Texture::ReleaseAll();
+  Shaders::Release();
+}
+
+void SetTarget(Texture* target) {
+  SetStencil(Stencil::Off);
+  target ? target->BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  targetSize = target ? target->TargetSize() : Screen::Size();
+  glViewport(0, 0, targetSize.x, targetSize.y);
+}
+
+void Clear(Color color) {
+  SetStencil(Stencil::Off);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearStencil() {
+  Flush();
+  glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void SetStencil(Stencil mode, int value) {
+  Flush();
+  stencil = mode;
+  const bool paints = !WritesStencil();
+  glColorMask(paints, paints, paints, paints);
+  if (mode == Stencil::Off) return glDisable(GL_STENCIL_TEST);
+
+  glEnable(GL_STENCIL_TEST);
+  const GLenum test = mode == Stencil::Write     ? GL_ALWAYS
+                      : mode == Stencil::Outside ? GL_NOTEQUAL
+                                                 : GL_EQUAL;
+  glStencilFunc(test, value, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : mode == Stencil::Write ? GL_REPLACE : GL_INCR);
+}
+
+void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
+  if (texture != batch.texture) Flush();
+  batch.texture = texture;
+  batch.translucent |= corners[0].color.a < 1;
+  for (const int corner : {0, 1, 2, 0, 2, 3}) {
+    Vertex& vertex = batch.vertices.emplace_back(corners[corner]);
+    vertex.position = vertex.position / targetSize * 2 - Vec2{1, 1};
+  }
+}
+
+void Flush() {
+  if (batch.vertices.empty()) return;
+  if (batch.texture) batch.texture->Bind();
+  Shaders::Use({.textured = batch.texture != nullptr, .cutOut = WritesStencil()});
+
+  // A backdrop is the largest thing drawn, and much cheaper without blending.
+  const bool opaque = batch.texture && batch.texture->IsOpaque() && !batch.translucent;
+  opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+
+  glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(Vertex), batch.vertices.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, batch.vertices.size());
+  batch.vertices.clear();
+  batch.translucent = false;
+}
+
+void Finish() { glFinish(); }
+
+Bitmap ReadScreen() {
+  SetTarget(nullptr);
+  Bitmap picture(Screen::Width(), Screen::Height());
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  for (Bitmap::Pixel& pixel : picture.pixels) pixel[3] = 255;
+  return picture;
+}
+
+}  // namespace Gpu

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/bitmap.h"
+
+class Texture;
+
+/// Triangles in screen pixels, batched for OpenGL ES.
+namespace Gpu {
+
+/// With a texture, `uv` is the place in it and `edge.x` is how flat the colour is.
+/// Without one, `uv` is an offset in pixels, and its length must lie between `edge.y` and `edge.x`.
+/// That one rule gives discs, rings, round corners and smooth edges at any size.
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  Vec2 edge;
+  Color color;  ///< Premultiplied; alpha 0 adds the colour.
+};
+
+enum class Stencil { Off, Write, Narrow, Inside, Outside };
+
+void Open();
+void Close();
+
+/// Draws into the texture from now on, or onto the screen when it is null.
+void SetTarget(Texture* target);
+void Clear(Color color);
+void ClearStencil();
+
+/// `Write` marks pixels with `value`; `Narrow` raises those that have it by one.
+void SetStencil(Stencil mode, int value = 0);
+
+/// The corners go round the quad.
+void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners);
+void Flush();
+
+/// Returns when everything has really been drawn.
+void Finish();
+Bitmap ReadScreen();
+
+}  // namespace Gpu

@@ -1,0 +1,81 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+/// Keeps the stencil in step with the mask of each graphic. Every mask marks its pixels with a
+/// fresh value, so the buffer is cleared only when the values run out.
+class MaskState {
+ public:
+  explicit MaskState(const Affine& worldToScreen) : worldToScreen_(worldToScreen) {}
+
+  void Use(const Mask* mask, bool outside) {
+    if (mask == mask_ && (!mask || outside == outside_)) return;
+    if (mask && mask != mask_) {
+      if (value_ >= kLastFreshValue) {
+        Gpu::ClearStencil();
+        value_ = 0;
+      }
+      Mark(*mask);
+    }
+    mask_ = mask;
+    outside_ = outside;
+    using enum Gpu::Stencil;
+    Gpu::SetStencil(!mask ? Off : outside ? Outside : Inside, value_);
+  }
+
+ private:
+  static constexpr int kLastFreshValue = 240;  // Leaves room for nested masks below 256.
+
+  void Mark(const Mask& mask) {
+    if (const Mask* outer = mask.Outer()) {
+      Mark(*outer);
+      Gpu::SetStencil(Gpu::Stencil::Narrow, value_++);
+    } else {
+      Gpu::SetStencil(Gpu::Stencil::Write, ++value_);
+    }
+    mask.Paint(Painter(worldToScreen_, mask.node().ToWorld(), kWhite, Blend::Normal));
+  }
+
+  Affine worldToScreen_;
+  const Mask* mask_ = nullptr;
+  bool outside_ = false;
+  int value_ = kLastFreshValue;
+};
+
+void Paint(const DrawList::Pass& pass) {
+  MaskState masks(pass.worldToScreen);
+  for (const DrawList::Item& item : pass.items) {
+    const Graphic& graphic = *item.graphic;
+    const Color tint = graphic.color.WithAlpha(graphic.color.a * item.alpha);
+    if (tint.a <= 0) continue;
+    masks.Use(item.mask, graphic.outsideMask);
+    Guarded([&] { graphic.Paint(Painter(pass.worldToScreen, item.toWorld, tint, graphic.blend)); });
+  }
+  Gpu::Flush();
+}
+
+}  // namespace
+
+void Renderer::DrawFrame() {
+  bool screenCleared = false;
+  for (const DrawList::Pass& pass : DrawList::Build()) {
+    Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
+    std::optional<Color> background = pass.camera ? pass.camera->background : std::nullopt;
+    if (target) {
+      target->blank = pass.items.empty() && background == kClear;
+      if (target->blank) continue;
+    } else if (!std::exchange(screenCleared, true) && !background) {
+      background = kWhite;
+    }
+
+    Gpu::SetTarget(target);
+    if (background) Gpu::Clear(*background);
+    Camera::current_ = pass.camera;
+    Paint(pass);
+  }
+  Camera::current_ = nullptr;
+  Texture::ReleaseStale();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Paints the loaded scenes.
+class Renderer {
+ public:
+  static void DrawFrame();
+};

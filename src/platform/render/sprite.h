@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/base/math.h"
+
+struct Bitmap;
+class Texture;
+
+/// An area of a texture with its size and pivot. It is cheap to copy, and may be empty.
+struct Sprite {
+  std::shared_ptr<Texture> texture;
+  Rect uv{{0, 0}, {1, 1}};
+  Vec2 size;  ///< In design pixels.
+  Vec2 pivot{0.5f, 0.5f};
+
+  /// The edges that keep their size when the picture is stretched, in design pixels.
+  Vec2 borderMin, borderMax;
+
+  /// A baked picture, such as "kit/hand" or "emoji/tulip". A missing one logs an error.
+  static Sprite Load(std::string_view name);
+  static Sprite FromBitmap(Bitmap bitmap);
+
+  /// A part of the picture, given in shares of it from (0, 0) at the lower left to (1, 1).
+  Sprite Cropped(const Rect& share) const;
+
+  /// The picture's rectangle, in design pixels from its pivot.
+  Rect AroundPivot() const { return {-size * pivot, size - size * pivot}; }
+
+  /// The opacity at such a share of the picture.
+  float AlphaAt(Vec2 share) const;
+
+  explicit operator bool() const { return texture != nullptr; }
+  bool operator==(const Sprite& other) const {
+    return texture == other.texture && uv.min == other.uv.min && uv.max == other.uv.max;
+  }
+};

@@ -1,0 +1,93 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+
+#include "platform/base/log.h"
+#include "platform/render/gpu.h"
+#include "platform/render/screen.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace Window {
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+
+bool StartVideo(Mode mode) {
+  if (mode == Mode::OffScreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  }
+  // Touch and mouse are told apart by the game, so neither may pose as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (mode == Mode::OffScreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+  // Without a display SDL falls back to a driver that shows nothing, where a player would wait
+  // for ever.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_SetError("there is no display");
+    return false;
+  }
+  return true;
+}
+
+bool CreateWindow(Mode mode) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel :
+       {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  SDL_DisplayMode display;
+  if (mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &display) == 0) {
+    Screen::SetSize(Vec2(display.w, display.h));
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  window = SDL_CreateWindow("Marblegrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            Screen::Width(), Screen::Height(), flags);
+  if (window) context = SDL_GL_CreateContext(window);
+  return context != nullptr;
+}
+
+}  // namespace
+
+bool Open(Mode mode) {
+  if (!StartVideo(mode) || !CreateWindow(mode)) {
+    Log::Error("Cannot open the window: {}", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+  Gpu::Open();
+  return true;
+}
+
+bool IsOpen() { return context != nullptr; }
+
+bool IsVisible() {
+  return window && !(SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+void Present() { SDL_GL_SwapWindow(window); }
+
+void Close() {
+  if (!IsOpen()) return;
+  Gpu::Close();
+#if __has_feature(address_sanitizer)
+  // Once the driver is unloaded, whatever it still held would count as our leak.
+  __lsan_do_leak_check();
+#endif
+  SDL_GL_DeleteContext(std::exchange(context, nullptr));
+  SDL_DestroyWindow(std::exchange(window, nullptr));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace Window

@@ -7,13 +7,13 @@ import sys
 import time
 from pathlib import Path
 
-from . import files, pictures, rigs, scripts, words
+from . import files, pictures, rigs, scripts, speech, tunes, words
 from .job import Source
 from .oven import LEDGER, Oven
 from .plan import Plan
 
 PROJECT = Path(__file__).resolve().parents[2]
-KINDS = (pictures, rigs, files, words)
+KINDS = (tunes, pictures, rigs, files, words, speech)  # The slowest jobs start first.
 
 
 def find_sources(content):

@@ -102,7 +102,8 @@ class BakeTest(unittest.TestCase):
 
         self.bake({"inner.svg": svg(paint("red") + f'<g fill="url(#paint)">{SQUARE}</g>'),
                    "outer.svg": svg(paint("blue") + '<image href="art:inner" stroke="green"/>')})
-        self.assertEqual((self.out / "outer.png").read_bytes(), (self.out / "inner.png").read_bytes())
+        self.assertEqual((self.out / "outer.png").read_bytes(),
+                         (self.out / "inner.png").read_bytes())
 
     def test_the_indexes_measure_what_was_made(self):
         self.bake({

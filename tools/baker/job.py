@@ -79,5 +79,6 @@ def run(*command, stdin=b"", **options):
         raise BakeError(f"{command[0]} is not installed; run tools/setup") from None
     if done.returncode != 0:
         lines = (done.stderr or done.stdout).decode(errors="replace").strip().splitlines()
-        raise BakeError(f"{Path(command[0]).name} failed: {lines[-1] if lines else done.returncode}")
+        reason = lines[-1] if lines else f"status {done.returncode}"
+        raise BakeError(f"{Path(command[0]).name} failed: {reason}")
     return done.stdout

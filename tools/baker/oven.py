@@ -75,7 +75,8 @@ class Oven:
         global _jobs, _folder
         _jobs, _folder = jobs, self.folder
         failed = []
-        pool = ProcessPoolExecutor(min(self.workers, len(jobs)), multiprocessing.get_context("fork"))
+        forking = multiprocessing.get_context("fork")
+        pool = ProcessPoolExecutor(min(self.workers, len(jobs)), forking)
         try:
             for future in as_completed([pool.submit(_work, target) for target in jobs]):
                 target, record, error = future.result()

@@ -14,7 +14,7 @@ VARIANT = "f3"
 MANNER = ("-s", 135, "-p", 65, "-a", 70, "-z")  # Slow and high, with room for loud syllables.
 CLIPPED = 0.999
 
-# Speech is the bulk of the game: these keep it near 2.5 KB a second.
+# Speech is the bulk of the game: these keep it under 3 KB a second.
 RATE = 16000
 QUALITY = 0
 
@@ -41,7 +41,7 @@ def _plan_block(plan, source, name, block):
 
 def _speak(clip, language, text, output):
     if language in OWN_ALPHABET and (latin := re.search("[A-Za-z]+", text)):
-        raise BakeError(f"'{latin[0]}' would be read in English; spell it in the language's letters")
+        raise BakeError(f"'{latin[0]}' would be read in English; spell it as it sounds")
     spoken = run("espeak-ng", "-v", f"{VOICES[language]}+{VARIANT}", *MANNER, "-b", 1, "--stdin",
                  "--stdout", stdin=f"{text}\n".encode())
     if not spoken:
@@ -49,5 +49,5 @@ def _speak(clip, language, text, output):
     samples = array("f", run("sox", "-t", "wav", "-", "-t", "f32", "-r", RATE, "-", stdin=spoken))
     if audio.peak(samples) >= CLIPPED:
         raise BakeError("clips")
-    sound = audio.Sound(samples, RATE)
-    audio.write_clip(output, clip, sound.require_audible().trimmed(), audio.SPEECH_LOUDNESS, QUALITY)
+    sound = audio.Sound(samples, RATE).require_audible().trimmed()
+    audio.write_clip(output, clip, sound, audio.SPEECH_LOUDNESS, QUALITY)

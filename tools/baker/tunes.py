@@ -91,9 +91,9 @@ def _play(midi, room):
                 "synth.lock-memory": 0, "player.reset-synth": 0, "synth.chorus.active": 0}
     settings |= {f"synth.reverb.{key}": value for key, value in room.items()}
     with tempfile.TemporaryDirectory() as folder:
-        script, score, result = (Path(folder, name) for name in ("setup", "tune.mid", "tune.raw"))
+        script, score, raw = (Path(folder, name) for name in ("setup", "tune.mid", "tune.raw"))
         script.write_text("\n".join(commands) + "\n")
         score.write_bytes(midi.data)
-        run("fluidsynth", "-niq", "-f", script, "-r", RATE, "-T", "raw", "-O", "float", "-F", result,
+        run("fluidsynth", "-niq", "-f", script, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw,
             *(f"-o{key}={value}" for key, value in settings.items()), score)
-        return audio.Sound(array("f", result.read_bytes()), RATE, 2).require_audible()
+        return audio.Sound(array("f", raw.read_bytes()), RATE, 2).require_audible()

@@ -4,10 +4,11 @@
 #include <AL/alc.h>
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 #include "platform/audio/mixer.h"
@@ -38,6 +39,25 @@ struct OpenOutput {
 
 std::unique_ptr<OpenOutput> current;
 
+/// Without a device the drivers print a page of complaints, which only a verbose log should show.
+class QuietDrivers {
+ public:
+  QuietDrivers() {
+    if (Log::IsVerbose() || log_ < 0) return;
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  QuietDrivers(const QuietDrivers&) = delete;
+  ~QuietDrivers() {
+    dup2(log_, STDERR_FILENO);
+    close(log_);
+  }
+
+ private:
+  int log_ = dup(STDERR_FILENO);
+};
+
 std::unique_ptr<OpenOutput> OpenDevice(bool loopback) {
   // The limiter turns a pile of loud sounds down where their sum would clip.
   std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
@@ -48,6 +68,7 @@ std::unique_ptr<OpenOutput> OpenDevice(bool loopback) {
   }
   attributes.push_back(0);
 
+  const QuietDrivers quiet;
   auto output = std::make_unique<OpenOutput>();
   output->loopback = loopback;
   output->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));

@@ -109,7 +109,9 @@ TEST_F(Sound, APileOfSoundsDoesNotClip) {
 
 TEST(NoSoundDevice, PlaysSilently) {
   setenv("ALSOFT_DRIVERS", "none", true);
+  testing::internal::CaptureStderr();
   Audio::Open(Audio::Output::Device);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   AudioPlayer player;
   player.clip = AudioClip::Load("kit/music/map");
   player.Play();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "platform/base/log.h"
+#include "platform/services/device.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -12,10 +17,24 @@ class FailOnLoggedErrors : public testing::EmptyTestEventListener {
   }
 };
 
+/// No test may touch the user's files or start a browser, or depend on the user's language or
+/// proxy.
+class IsolateFromUser : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    Files::SetDataFolder(dataFolder_.emplace().Path());
+    Device::SetUrlOpener([](const std::string&) {});
+    setenv("LANG", "en_US.UTF-8", true);
+    setenv("no_proxy", "*", true);
+  }
+
+  std::optional<Files::TemporaryFolder> dataFolder_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FailOnLoggedErrors);
+  testing::UnitTest::GetInstance()->listeners().Append(new IsolateFromUser);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/// Usage events. Nothing leaves the device: each event is a line of JSON in a file of bounded size
+/// in the data folder.
+namespace AnalyticsLog {
+
+using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+/// Events are dropped until this is switched on.
+void SetCollectionEnabled(bool enabled);
+
+/// Writes {"time": seconds since 1970, "event": name, "parameters": {...}}.
+void Send(const std::string& name, const Parameters& parameters = {});
+
+/// The file of the latest events.
+std::string Path();
+
+}  // namespace AnalyticsLog

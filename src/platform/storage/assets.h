@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The one reader of the baked content. A name is a path below the content folder, with its ending:
+/// "core/Animals.json".
+namespace Assets {
+
+/// The bytes of an asset, or nothing when it is missing.
+std::optional<std::string> Read(std::string_view name);
+bool Exists(std::string_view name);
+
+/// False when the content has not been baked or does not lie beside the executable's folder.
+bool Available();
+
+/// A file: address under which a browser finds the asset.
+std::string Url(std::string_view name);
+
+/// The content folder, without a closing slash.
+const std::string& Folder();
+
+}  // namespace Assets

@@ -1,0 +1,153 @@
+#include "platform/storage/files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/log.h"
+#include "platform/storage/assets.h"
+
+namespace fs = std::filesystem;
+
+namespace Files {
+namespace {
+
+constexpr size_t kLongestPlainName = 128;
+
+std::string chosenFolder;
+
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags)
+      : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+
+  bool Write(std::string_view bytes) const {
+    if (number_ < 0) return false;
+    while (!bytes.empty()) {
+      const ssize_t written = write(number_, bytes.data(), bytes.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+  }
+
+  bool Sync() const { return fsync(number_) == 0; }
+
+ private:
+  int number_;
+};
+
+bool Fail(std::string_view action, const std::string& path, int code = errno) {
+  Log::Error("Cannot {} {}: {}", action, path, std::strerror(code));
+  return false;
+}
+
+/// The game's folder below the one that `variable` names, or else below `inHome`.
+std::string UserFolder(const char* variable, const char* inHome) {
+  const char* base = SDL_getenv(variable);
+  const char* home = SDL_getenv("HOME");
+  const fs::path parent = base && *base ? fs::path(base) : fs::path(home ? home : ".") / inHome;
+  return parent / "marblegrove";
+}
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+}  // namespace
+
+void SetDataFolder(const std::string& folder) { chosenFolder = folder; }
+
+std::string DataFolder() {
+  return chosenFolder.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : chosenFolder;
+}
+
+std::string CacheFolder() {
+  return chosenFolder.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : chosenFolder + "/Cache";
+}
+
+std::string ApplicationFolder() { return Assets::Folder(); }
+
+bool CreateFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return !error || Fail("create", path, error.value());
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+size_t Size(const std::string& path) {
+  std::error_code error;
+  const size_t size = fs::file_size(path, error);
+  return error ? 0 : size;
+}
+
+std::optional<std::string> Read(const std::string& path, size_t maxBytes) {
+  std::error_code error;
+  const size_t size = fs::file_size(path, error);
+  if (error || size > maxBytes) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+bool Write(const std::string& path, std::string_view bytes) {
+  const fs::path folder = FolderOf(path);
+  if (!CreateFolder(folder)) return false;
+  // Always the same name, so that interrupted writes leave one stray file at most.
+  const fs::path draft = folder / ("." + fs::path(path).filename().string() + ".tmp");
+  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.Write(bytes) || !file.Sync() || rename(draft.c_str(), path.c_str()) != 0) {
+    Fail("write", path);
+    unlink(draft.c_str());
+    return false;
+  }
+  Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();  // Makes the new name last too.
+  return true;
+}
+
+bool Append(const std::string& path, std::string_view bytes) {
+  if (!CreateFolder(FolderOf(path))) return false;
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+  return file.Write(bytes) || Fail("write", path);
+}
+
+bool Delete(const std::string& path) {
+  return Exists(path) && (unlink(path.c_str()) == 0 || Fail("delete", path));
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  return rename(from.c_str(), to.c_str()) == 0 || Fail("rename", from);
+}
+
+bool IsPlainName(std::string_view name) {
+  const auto plain = [](unsigned char c) {
+    return SDL_isalnum(c) || c == '-' || c == '_' || c == '.';
+  };
+  return !name.empty() && name.size() <= kLongestPlainName && name.front() != '.' &&
+         std::ranges::all_of(name, plain);
+}
+
+TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "marblegrove-XXXXXX") {
+  if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+}  // namespace Files

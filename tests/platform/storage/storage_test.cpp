@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/log.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+#include "platform/storage/settings.h"
+#include "platform/storage/xml.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Assets, OnlyFilesAreRead) {
+  EXPECT_TRUE(Assets::Available());
+  EXPECT_EQ(Assets::Read("core/Animals.json"),
+            Files::Read(Assets::Folder() + "/core/Animals.json").value());
+  EXPECT_FALSE(Assets::Read("core"));
+  EXPECT_THAT(Assets::Url("a b#.html"), testing::MatchesRegex("file:///.*/content/a%20b%23.html"));
+  EXPECT_TRUE(Json::Load("core/nothing.json").IsNull());
+  EXPECT_TRUE(Json::Load("sprites.tsv").IsNull());
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre(HasSubstr("core/nothing.json"), HasSubstr("Malformed")));
+}
+
+TEST(Files, NamesThatCouldLeaveAFolderAreNotPlain) {
+  using namespace std::string_literals;
+  EXPECT_TRUE(Files::IsPlainName("com.maker.app-2_icon"));
+  for (const std::string& name :
+       {""s, ".."s, "../save"s, "/etc"s, "a/b"s, "a\\b"s, "a\0b"s, std::string(300, 'a')}) {
+    EXPECT_FALSE(Files::IsPlainName(name)) << name;
+  }
+}
+
+TEST(Settings, ValuesLastAndADamagedFileIsReplaced) {
+  Files::Write(Files::DataFolder() + "/settings.json", "{\"seen\": ");
+  EXPECT_FALSE(Settings::HasKey("seen"));
+  Settings::SetInt("seen", 1);
+  Settings::SetString("maze", "a \"b\"\n한");
+  Settings::SetInt("seen", 0);
+  EXPECT_TRUE(Settings::HasKey("seen"));
+  EXPECT_EQ(Settings::GetInt("seen", 9), 0);
+  EXPECT_EQ(Settings::GetString("maze"), "a \"b\"\n한");
+  EXPECT_EQ(Settings::GetInt("maze", 9), 9);
+}
+
+TEST(Json, KeepsOrderAndReadsAbsenceAsNull) {
+  const std::string text = R"({"z":[1,2.5,{"b":true},[]],"a":"é","n":null,"big":1e+300,"o":{}})";
+  const Json json = Json::Parse(text).value();
+  EXPECT_EQ(json.Write(), text);
+  EXPECT_EQ(json["z"][1].AsFloat(), 2.5);
+  EXPECT_TRUE(json["z"][2]["b"].AsBool());
+  EXPECT_TRUE(json["z"][4].IsNull() && json["z"][-1].IsNull() && json["a"]["b"][0].IsNull());
+  EXPECT_EQ(json["big"].AsInt(7), 7);
+  EXPECT_EQ(Json::Object({{"w", 3}, {"a", Json::Array({false})}}).Write(Json::Layout::Indented),
+            "{\n  \"w\": 3,\n  \"a\": [\n    false\n  ]\n}");
+}
+
+TEST(Json, RefusesMalformedAndDeepText) {
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  for (const std::string text : {"", "{", "[1] 2", "\"\xFF\"", deep.c_str()})
+    EXPECT_FALSE(Json::Parse(text));
+}
+
+TEST(Xml, FindsElementsByPath) {
+  const std::vector<Xml> apps = Xml::Parse(R"(<moreapps><other><app id="no"/></other>
+      <app id="a"><url> <![CDATA[x?a&b]]> </url><title><t>A &amp; B</t><t>C</t></title></app>
+      <app/></moreapps>)")
+                                    ->Select("/moreapps/app");
+  ASSERT_EQ(apps.size(), 2u);
+  EXPECT_EQ(apps[0].Attribute("id"), "a");
+  EXPECT_EQ(apps[0].First("url")->Text(), "x?a&b");
+  EXPECT_EQ(apps[0].Select("title/t").size(), 2u);
+  EXPECT_EQ(apps[0].First("title/t")->Text(), "A & B");
+  EXPECT_EQ(apps[1].Attribute("id"), "");
+  EXPECT_FALSE(apps[1].First("url"));
+  EXPECT_FALSE(Xml::Parse("<a><b></a>"));
+}
+
+}  // namespace

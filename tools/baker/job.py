@@ -1,0 +1,84 @@
+"""What every kind of content shares: sources, jobs and the running of outside tools."""
+
+import hashlib
+import subprocess
+from dataclasses import dataclass, field
+from functools import cache, cached_property
+from pathlib import Path
+from typing import Callable
+
+
+class BakeError(Exception):
+    """A fault in a source, worded for its author."""
+
+
+def digest(*parts):
+    return hashlib.sha1(repr(parts).encode()).hexdigest()
+
+
+@cache
+def recipe(*modules):
+    """Identifies the baker's own code, so that mending a module rebakes what it made."""
+    return digest(*((Path(__file__).parent / f"{name}.py").read_bytes() for name in modules))
+
+
+@dataclass
+class Source:
+    path: str  # Below content/. A script's product has the path it would have beside the script.
+    file: Path
+
+    def name(self, ending):
+        return self.path.removesuffix(ending)
+
+    @cached_property
+    def data(self):
+        return self.file.read_bytes()
+
+    @cached_property
+    def digest(self):
+        return hashlib.sha1(self.data).hexdigest()
+
+    @cached_property
+    def text(self):
+        try:
+            return self.data.decode("utf-8-sig")
+        except UnicodeDecodeError:
+            raise BakeError("is not UTF-8 text") from None
+
+
+@dataclass
+class Output:
+    """What one job wrote: files below the output folder, and its rows of the two indexes."""
+
+    folder: Path
+    files: list = field(default_factory=list)
+    sprites: list = field(default_factory=list)
+    clips: list = field(default_factory=list)
+
+    def write(self, path, data):
+        file = self.folder / path
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_bytes(data.encode() if isinstance(data, str) else data)
+        self.files.append(path)
+
+
+@dataclass
+class Job:
+    target: str  # The main file it writes, which no other job may claim.
+    origin: str  # Names the source in messages.
+    fingerprint: str  # Covers everything the result depends on, and no path of this machine.
+    bake: Callable[[Output], None]
+
+
+def run(*command, stdin=b"", **options):
+    """Runs a tool and returns its output."""
+    try:
+        done = subprocess.run([str(word) for word in command], input=stdin, capture_output=True,
+                              **options)
+    except FileNotFoundError:
+        raise BakeError(f"{command[0]} is not installed; run tools/setup") from None
+    if done.returncode != 0:
+        lines = (done.stderr or done.stdout).decode(errors="replace").strip().splitlines()
+        reason = lines[-1] if lines else f"status {done.returncode}"
+        raise BakeError(f"{Path(command[0]).name} failed: {reason}")
+    return done.stdout

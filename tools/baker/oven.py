@@ -1,0 +1,110 @@
+"""Runs the jobs whose inputs changed, in parallel, and remembers what each one wrote."""
+
+import json
+import multiprocessing
+import os
+from concurrent.futures import ProcessPoolExecutor, as_completed
+
+from .job import BakeError, Output
+
+LEDGER = ".bake/ledger.json"
+
+# Workers inherit these by forking: jobs hold closures, which cannot be sent to them.
+_jobs = _folder = None
+
+
+def _work(target):
+    """Bakes one job. Returns the record of what it wrote, and its fault if it had one."""
+    job, output, error = _jobs[target], Output(_folder), None
+    try:
+        job.bake(output)
+    except (BakeError, OSError) as fault:
+        error = f"{job.origin}: {fault}"
+    except Exception as fault:  # One odd source must not stop everything else.
+        error = f"{job.origin}: {fault!r}"
+    record = {"fingerprint": job.fingerprint, "files": output.files, "sprites": output.sprites,
+              "clips": output.clips}
+    return target, record, error
+
+
+class Oven:
+    def __init__(self, folder, workers):
+        self.folder = folder
+        self.workers = workers
+        self.baked = 0
+        self.errors = []
+        self.current = {}  # The records of this bake's jobs, by target.
+        try:
+            self._earlier = json.loads((folder / LEDGER).read_text())
+        except (OSError, ValueError):
+            self._earlier = {}
+
+    def bake(self, jobs):
+        stale = {}
+        for target, job in jobs.items():
+            record = self._earlier.pop(target, None)
+            if record and self._is_fresh(record, job):
+                self.current[target] = record
+            else:
+                self._remove(record["files"] if record else [])
+                stale[target] = job
+        if stale:
+            self._save()  # If the bake is killed, a half-written file must not pass as fresh.
+            try:
+                self._run(stale)
+            finally:
+                self._save()
+
+    def finish(self):
+        """Removes what no source makes any more, and writes the indexes."""
+        if self._earlier:
+            kept = {path for record in self.current.values() for path in record["files"]}
+            for record in self._earlier.values():
+                self._remove(set(record["files"]) - kept)
+            self._earlier = {}
+            self._save()
+        for index in ("sprites", "clips"):
+            rows = sorted(row for record in self.current.values() for row in record[index])
+            self._replace(f"{index}.tsv", "".join(f"{row}\n" for row in rows))
+
+    def _is_fresh(self, record, job):
+        return record["fingerprint"] == job.fingerprint and all(
+            os.path.exists(f"{self.folder}/{path}") for path in record["files"])
+
+    def _run(self, jobs):
+        global _jobs, _folder
+        _jobs, _folder = jobs, self.folder
+        failed = []
+        forking = multiprocessing.get_context("fork")
+        pool = ProcessPoolExecutor(min(self.workers, len(jobs)), forking)
+        try:
+            for future in as_completed([pool.submit(_work, target) for target in jobs]):
+                target, record, error = future.result()
+                if error:
+                    self.errors.append(error)
+                    failed += record["files"]
+                else:
+                    self.current[target] = record
+                    self.baked += 1
+        finally:
+            pool.shutdown(cancel_futures=True)
+        self._remove(failed)
+
+    def _remove(self, paths):
+        for path in paths:
+            file = self.folder / path
+            file.unlink(missing_ok=True)
+            for folder in file.parents:
+                if folder == self.folder or not folder.is_dir() or any(folder.iterdir()):
+                    break
+                folder.rmdir()
+
+    def _save(self):
+        self._replace(LEDGER, json.dumps(self._earlier | self.current))
+
+    def _replace(self, path, text):
+        file = self.folder / path
+        if not file.exists() or file.read_text() != text:
+            draft = file.with_suffix(".draft")
+            draft.write_text(text)
+            draft.replace(file)

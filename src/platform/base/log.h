@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The log goes to stderr. It shows errors only, unless it has been made verbose.

@@ -150,7 +150,8 @@ void BeginFrame() {
   typedText.clear();
   pointerPresent = pointerFinger || pointerHovers;
   std::erase_if(touches, IsOver);
-  for (Touch& touch : touches) touch = {touch.fingerId, touch.position, {}, Touch::Phase::Stationary};
+  for (Touch& touch : touches)
+    touch = {touch.fingerId, touch.position, {}, Touch::Phase::Stationary};
 
   while (!reports.empty() && reports.front()()) reports.pop_front();
 }

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <bit>
+
 #include "platform/base/log.h"
 #include "platform/render/surface.h"
 #include "platform/storage/assets.h"
@@ -23,8 +25,8 @@ struct Face {
 Face* OpenFace(const char* name) {
   if (!TTF_WasInit()) TTF_Init();
   auto* face = new Face{Assets::Read(name).value_or("")};
-  face->font = TTF_OpenFontRW(SDL_RWFromConstMem(face->file.data(), face->file.size()), 1,
-                              kMeasuringSize);
+  face->font =
+      TTF_OpenFontRW(SDL_RWFromConstMem(face->file.data(), face->file.size()), 1, kMeasuringSize);
   if (!face->font) throw std::runtime_error(fmt::format("The font \"{}\" cannot be read", name));
   TTF_SetFontHinting(face->font, TTF_HINTING_NONE);
   return face;

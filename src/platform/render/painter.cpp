@@ -60,8 +60,10 @@ void Painter::Picture(const Sprite& sprite, const Rect& rect, Color color) const
 }
 
 Gpu::Vertex Painter::ShapeVertex(Vec2 center, Vec2 offset, Vec2 edge, Color color) const {
-  return {toScreen_.Point(center + offset).xy(), offset * pixelsPerUnit_,
-          {edge.x * pixelsPerUnit_, edge.y < 0 ? kSolid : edge.y * pixelsPerUnit_}, Paint(color)};
+  return {toScreen_.Point(center + offset).xy(),
+          offset * pixelsPerUnit_,
+          {edge.x * pixelsPerUnit_, edge.y < 0 ? kSolid : edge.y * pixelsPerUnit_},
+          Paint(color)};
 }
 
 // Nine patches around the rectangle of the corners' centres.
@@ -78,7 +80,8 @@ void Painter::RoundedBox(const Rect& rect, float radius, Color color, float bord
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       if (border > 0 && i == 1 && j == 1) continue;
-      Gpu::AddQuad(nullptr, {vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), vertex(i, j + 1)});
+      Gpu::AddQuad(nullptr,
+                   {vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), vertex(i, j + 1)});
     }
   }
 }

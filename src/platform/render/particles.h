@@ -26,8 +26,8 @@ struct ParticleSetup {
   float flutter = 0;  ///< Turns about its own length in a second, like falling paper.
   Curve sizeOverLife{{0, 0.4f}, {0.15f, 1}, {1, 0}};
   Curve alphaOverLife = Curve::Constant(1);
-  bool leavesTrail = false;  ///< Particles stay where they were born when the node moves on.
-  bool playsAtOnce = true;   ///< Plays whenever it becomes active.
+  bool leavesTrail = false;   ///< Particles stay where they were born when the node moves on.
+  bool playsAtOnce = true;    ///< Plays whenever it becomes active.
   bool destroysNode = false;  ///< Once the last particle is gone.
 };
 

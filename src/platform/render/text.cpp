@@ -39,8 +39,8 @@ Text::Layout Text::LayOut(float em) const {
   const float width = node().Size().x;
   std::istringstream paragraphs(text);
   for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-    wrap && width > 0 ? Wrap(paragraph, width / em, layout.lines)
-                      : layout.lines.push_back(Font::Shape(paragraph));
+    wrap&& width > 0 ? Wrap(paragraph, width / em, layout.lines)
+                     : layout.lines.push_back(Font::Shape(paragraph));
   }
   return layout;
 }
@@ -67,7 +67,9 @@ void Text::Rasterize(int pixelsPerEm) const {
         auto [bitmap, rect] = Font::Render(run, pixelsPerEm, isOutline ? outline : 0);
         const Vec2 start{run.x, 0};
         pieces_.push_back({Sprite::FromBitmap(std::move(bitmap)),
-                           {rect.min + start, rect.max + start}, line, isOutline});
+                           {rect.min + start, rect.max + start},
+                           line,
+                           isOutline});
       }
     }
   }

@@ -32,7 +32,7 @@ void DropAllScenes() {
   while (!world.scenes.empty()) Drop(*world.scenes.back());
 }
 
-void CollectActive(const Node& parent, std::string Node::*field, std::string_view wanted,
+void CollectActive(const Node& parent, std::string Node::* field, std::string_view wanted,
                    std::vector<Node*>& found) {
   for (Node* node : parent.Children()) {
     if (!node->IsActiveInScene()) continue;
@@ -41,7 +41,7 @@ void CollectActive(const Node& parent, std::string Node::*field, std::string_vie
   }
 }
 
-std::vector<Node*> FindActive(std::string Node::*field, std::string_view wanted) {
+std::vector<Node*> FindActive(std::string Node::* field, std::string_view wanted) {
   std::vector<Node*> found;
   for (const Node* scene : Scenes::Loaded()) CollectActive(*scene, field, wanted, found);
   return found;

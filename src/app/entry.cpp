@@ -1,1 +1,71 @@
-int main() {}
+#include <CLI/CLI.hpp>
+
+#include "app/app.h"
+#include "app/screen_size.h"
+#include "platform/audio/audio.h"
+#include "platform/engine.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+constexpr int kCannotRun = 1;
+constexpr int kBadUsage = 2;
+
+struct Options {
+  std::string scene;
+  std::string size = "1334x750";
+  std::string dataDir;
+  bool fullscreen = false;
+  bool verbose = false;
+};
+
+int Fail(int status, const std::string& reason) {
+  Log::Error("{}", reason);
+  return status;
+}
+
+int Run(const Options& options) {
+  Log::SetVerbose(options.verbose);
+  App::RegisterScenes();
+  const std::optional<Vec2> size = ParseScreenSize(options.size);
+  if (!size) return Fail(kBadUsage, "--size wants a width and a height, such as 1334x750");
+  if (!options.scene.empty() && options.scene != App::kFirstScene && !Scenes::Exists(options.scene)) {
+    return Fail(kBadUsage, "No scene is named \"" + options.scene + "\"");
+  }
+  if (!Assets::Available()) return Fail(kCannotRun, "The content is missing: run `make build`");
+
+  if (!options.dataDir.empty()) Files::SetDataFolder(options.dataDir);
+  Screen::SetSize(*size);
+  if (!Window::Open(options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed)) {
+    return kCannotRun;
+  }
+  Audio::Open(Audio::Output::Device);
+  App::Start(options.scene);
+  Engine::Run();
+  Engine::Shutdown();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App cli("Marblegrove: short touch games for children of three to seven.");
+  cli.add_option("--scene", options.scene, "Open this scene in place of the splash");
+  cli.add_option("--size", options.size, "The window's size, as WxH");
+  cli.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+  cli.add_option("--data-dir", options.dataDir, "Keep the save and the cache in this folder");
+  cli.add_flag("--verbose", options.verbose, "Show the whole log");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return cli.exit(help);
+  } catch (const CLI::ParseError& error) {
+    return Fail(kBadUsage, error.what());
+  }
+  return Run(options);
+}

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/main_config.h"
+#include "core/manager_sound.h"
 #include "core/save_file.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/files.h"
@@ -104,6 +105,8 @@ void ManagerUser::ChangeLanguage(const std::string& leng) {
   Log::Debug("Language changed to: {}", leng);
   UserInfo.Language = leng;
   DataSave();
+  ManagerSound::UnloadNarrations();
+  ManagerSound::LoadNarrations();
   OnChangeLenguage();
 }
 

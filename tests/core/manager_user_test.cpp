@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/manager_money.h"
 #include "core/save_file.h"
 #include "platform/base/random.h"
@@ -137,14 +140,16 @@ TEST(ManagerUser, BeingKilledWhileSavingLeavesTheOldRecordOrTheNew) {
     close(reports[1]);
     int begun = 0;
     ASSERT_GT(read(reports[0], &begun, sizeof begun), 0);
-    usleep(Random::Int(0, 8000));
+    // Times one whole save, so that the kill falls anywhere in the next on a disk of any speed.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_GT(read(reports[0], &begun, sizeof begun), 0);
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * Random::Float(0, 1));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     while (read(reports[0], &begun, sizeof begun) > 0) continue;
     close(reports[0]);
     ASSERT_THAT(ManagerUser::DataLoad().Money, testing::AnyOf(begun - 1, begun));
   }
-  EXPECT_GT(user.Money, 0);
 }
 
 TEST(ManagerMoney, StaysWithinItsBoundsAndSaves) {

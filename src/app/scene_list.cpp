@@ -1,0 +1,8 @@
+#include "app/app.h"
+#include "kit/transition.h"
+
+void App::RegisterScenes() {
+  RegisterTransitionScenes();
+
+  // The games.
+}

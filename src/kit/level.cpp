@@ -1,0 +1,77 @@
+#include "kit/level.h"
+
+#include "kit/transition.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/services/analytics.h"
+#include "platform/storage/files.h"
+#include "platform/time/time.h"
+
+void Level::OnFirstFrame() {
+  progress->SetColor(colorOption);
+  ResetCounts();
+  Start2();
+  OnStart(*this);
+}
+
+void Level::OnUpdate() {
+  if (gameFinished) return;
+  if (Input::WentDown(Key::Back)) Transition::GoToScene("Menu", true);
+  if (Input::WentDown(Key::F10)) Screen::CaptureTo(Files::DataFolder() + "/Screenshot0.png");
+  Update2();
+
+  if (!gameTimeMode) return;
+  gameTime -= Time::Delta();
+  if (gameTime < 0) {
+    gameTime = 0;
+    End(true);
+  }
+}
+
+void Level::Next() {
+  if (gameFinished) return;
+  OnNext(*this);
+  ++currentLevel == iterations ? End(true) : Next2();
+}
+
+void Level::End(bool won) {
+  if (gameFinished) return;
+  Log::Debug("END GAME");
+  victory = won;
+  gameFinished = true;
+  End2();
+  OnEnd(*this);
+}
+
+void Level::Answer(bool good) { (good ? OnAnswerGood : OnAnswerWrong)(*this); }
+
+void Level::AddScore(int value) {
+  score += value;
+  OnScore(value);
+  score = std::max(score, 0);
+  currentGap_ += value;
+  if (currentGap_ >= congratsGap) {
+    currentGap_ = 0;
+    OnCongrats(*this);
+  }
+}
+
+void Level::Restart() {
+  ResetCounts();
+  gameFinished = false;
+  Restart2();
+  OnRestart(*this);
+}
+
+void Level::ResetCounts() {
+  progress->SetAmount(0, false);
+  score = currentLevel = currentGap_ = 0;
+}
+
+void Level::ReportStart(const std::string& gameId) {
+  AnalyticsLog::Send("game_start", {{"game_id", gameId}});
+}
+
+void Level::ReportCompleted(const std::string& gameId) {
+  AnalyticsLog::Send("game_completed", {{"game_id", gameId}});
+}

@@ -1,0 +1,123 @@
+#include "playtest/commands.h"
+
+#include <chrono>
+
+#include "core/manager_scenes.h"
+#include "platform/engine.h"
+#include "platform/render/gpu.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/storage/files.h"
+#include "platform/time/time.h"
+#include "playtest/monkey.h"
+#include "playtest/player.h"
+
+namespace {
+
+/// Long enough for a screen's entrance to be over, in seconds.
+constexpr float kSettleTime = 2;
+
+/// Takes the opening before the first touch, and the middle with the finger still down.
+class Photographer final : public Referable {
+ public:
+  explicit Photographer(std::string pathStart) : pathStart_(std::move(pathStart)) {
+    Child::aboutToPress.Add(this, [this] {
+      if (!std::exchange(tookOpening_, true)) Save(1, Screen::Capture());
+    });
+    Child::aboutToLift.Add(this, &Photographer::ConsiderMiddle);
+  }
+
+  void Save(int number, const Bitmap& picture) const {
+    if (picture.pixels.empty()) return;
+    Files::Write(fmt::format("{}-{}.png", pathStart_, number), picture.EncodePng());
+  }
+
+  void Finish() const {
+    Save(2, earlier_.pixels.empty() ? latest_ : earlier_);
+    Child::Wait(kSettleTime);
+    Save(3, Screen::Capture());
+  }
+
+ private:
+  // Nobody knows how many touches a level will take. With shots at ever longer intervals, the last
+  // but one is always near the middle.
+  void ConsiderMiddle() {
+    if (++lifts_ < nextShot_) return;
+    nextShot_ = lifts_ + 1 + lifts_ / 3;
+    earlier_ = std::exchange(latest_, Screen::Capture());
+  }
+
+  std::string pathStart_;
+  Bitmap earlier_, latest_;
+  int lifts_ = 0, nextShot_ = 0;
+  bool tookOpening_ = false;
+};
+
+bool IsLevel(const std::string& scene) {
+  return std::ranges::count(LevelScenes(), scene) > 0 ||
+         (Child::Find<Level>() && Player::Exists(*Child::Find<Level>()));
+}
+
+double Milliseconds(const Action& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.at((values.size() - 1) * share);
+}
+
+void Draw() {
+  Renderer::DrawFrame();
+  Gpu::Finish();
+}
+
+}  // namespace
+
+bool PlayScene(const std::string& scene, const Child::Setup& setup,
+               const std::string& shotsFolder) {
+  std::optional<Photographer> photographer;
+  if (!shotsFolder.empty()) photographer.emplace(shotsFolder + "/" + scene);
+  Child::Open(scene, setup);
+
+  if (!IsLevel(scene)) {
+    Child::Wait(kSettleTime);
+    if (photographer) photographer->Save(1, Screen::Capture());
+    fmt::print("{} shown\n", scene);
+    return true;
+  }
+  const Outcome outcome = PlayLevel();
+  fmt::print("{} {} {:.1f}\n", scene, NameOf(outcome), Time::Now());
+  if (photographer) photographer->Finish();
+  return outcome == Outcome::Won;
+}
+
+bool BenchScene(const std::string& scene, const Child::Setup& setup) {
+  Child::Open("Lobby", setup);
+  Screen::Capture();  // Opens the window and compiles the shaders, as a real run has by now.
+  ManagerScenes::LoadScene(scene);
+  const double load = Milliseconds([] { Engine::Step(0, Draw); });
+
+  constexpr int kDrawOneFrameIn = 10;  // Enough for a median, and ten times as quick.
+  std::vector<double> logic, frames;
+  Child::stepFrame = [&](float seconds) {
+    logic.push_back(Milliseconds([seconds] { Engine::Step(seconds); }));
+    if (logic.size() % kDrawOneFrameIn == 0) frames.push_back(logic.back() + Milliseconds(Draw));
+  };
+  const bool won = !IsLevel(scene) || PlayLevel() == Outcome::Won;
+  Child::Wait(kSettleTime);
+  Child::stepFrame = nullptr;
+  fmt::print("{} {:.1f} {:.2f} {:.1f}\n", scene, load, Percentile(logic, 0.99),
+             Percentile(frames, 0.5));
+  return won;
+}
+
+bool MonkeyAround(const std::string& scene, Child::Setup setup, float minutes) {
+  setup.frameTime = 1 / 30.f;
+  Child::Open(scene.empty() ? "Lobby" : scene, setup);
+  const bool survived = RunMonkey(setup.seed, minutes, scene);
+  fmt::print("monkey {} {:.1f}\n", survived ? "survived" : "stuck", Time::Now());
+  return survived;
+}

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "playtest/commands.h"
+#include "playtest/player.h"
+
+// Every level scene that is registered is tested here, so a new game needs only its player.
+
+namespace {
+
+class EveryLevel : public testing::TestWithParam<std::string> {
+ protected:
+  void ExpectWinAt(Vec2 screen, uint32_t seed) {
+    Child::Open(GetParam(), {.screen = screen, .seed = seed});
+    ASSERT_EQ(NameOf(PlayLevel()), "won");
+    const std::string next = Child::Find<Level>()->nextLevel;
+    EXPECT_TRUE(GetParam().ends_with('4') ? next.empty() : Scenes::Exists(next)) << next;
+  }
+};
+
+TEST_P(EveryLevel, IsWonAtTheDesignSize) { ExpectWinAt({1334, 750}, 1); }
+TEST_P(EveryLevel, IsWonOnATablet) { ExpectWinAt({1024, 768}, 2); }
+TEST_P(EveryLevel, IsWonOnALongPhone) { ExpectWinAt({2400, 1080}, 3); }
+
+TEST_P(EveryLevel, SurvivesTheMonkey) {
+  EXPECT_TRUE(MonkeyAround(GetParam(), {.seed = 4}, /*minutes=*/0.7f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryLevel, testing::ValuesIn(LevelScenes()),
+                         [](const auto& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/base/log.h"
+#include "platform/engine.h"
 #include "platform/services/device.h"
 #include "platform/storage/files.h"
 
@@ -36,5 +37,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FailOnLoggedErrors);
   testing::UnitTest::GetInstance()->listeners().Append(new IsolateFromUser);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  Engine::Shutdown();
+  return status;
 }

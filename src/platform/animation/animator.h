@@ -30,6 +30,9 @@ class Animator final : public Component {
 
  private:
   void OnEnable() override;
+
+  // On a live node, the default state is set only after the animator was enabled.
+  void OnFirstFrame() override { OnEnable(); }
   void OnDisable() override;
   void OnAnimate() override;
   void Pose() const;

@@ -45,7 +45,7 @@ Clip& Clip::Alpha(Ref<Node> node, Curve curve) {
 }
 
 Clip& Clip::Call(float time, Action action) {
-  cues_.push_back({time, std::move(action)});
+  cues_.insert(std::ranges::upper_bound(cues_, time, {}, &Cue::time), {time, std::move(action)});
   return Lasting(time);
 }
 

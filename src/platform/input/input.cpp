@@ -102,6 +102,7 @@ void ReportAtOnce(std::function<void()> apply) {
 
 Vec2 PointerPosition() { return pointerPosition; }
 bool IsPointerPresent() { return pointerPresent; }
+bool PointerHovers() { return pointerHovers; }
 bool WentDown(MouseButton button) { return buttons[button].wentDown; }
 bool IsHeld(MouseButton button) { return buttons[button].held; }
 bool WentUp(MouseButton button) { return buttons[button].wentUp; }

@@ -29,6 +29,9 @@ Vec2 PointerPosition();
 /// False while no finger is down, unless there is a mouse.
 bool IsPointerPresent();
 
+/// True for a mouse, which stays where it is between presses.
+bool PointerHovers();
+
 bool WentDown(MouseButton button);
 bool IsHeld(MouseButton button);
 bool WentUp(MouseButton button);

@@ -75,8 +75,9 @@ void Hover(Pointed& hovered, Pointed now) {
   hovered.Tell(&PointerListener::OnPointerEnter);
 }
 
-void BeginPress(Node* element) {
-  press = {.pressed = element ? hoveredElement : hoveredCollider,
+// The listeners are looked up anew: they may have changed under a resting mouse.
+void BeginPress(Node* element, Node* collider) {
+  press = {.pressed = element ? Pointed::Nearest(element) : Pointed::On(collider),
            .draggable = Audience<DragListener>::Nearest(element),
            .lastPosition = Input::PointerPosition(),
            .onElement = element != nullptr};
@@ -117,6 +118,12 @@ void EndPress() {
 }  // namespace
 
 void DispatchPointerEvents() {
+  // A finger may land in the very frame after the last one lifted, and still has to enter.
+  if (Input::WentDown(MouseButton::Left) && !Input::PointerHovers()) {
+    Hover(hoveredElement, {});
+    Hover(hoveredCollider, {});
+  }
+
   const bool present = Input::IsPointerPresent();
   Node* element = present ? Picking::ElementAt(Input::PointerPosition()) : nullptr;
   Node* collider = present ? Picking::ColliderAt(Input::PointerPosition()) : nullptr;
@@ -127,7 +134,7 @@ void DispatchPointerEvents() {
 
   const bool lifted = Input::WentUp(MouseButton::Left);
   if (Input::WentDown(MouseButton::Left)) {
-    BeginPress(element);
+    BeginPress(element, collider);
   } else if (lifted || Input::IsHeld(MouseButton::Left)) {
     press.pressed.Tell(&PointerListener::OnHold);
     Drag();

@@ -57,6 +57,8 @@ void SetTarget(Texture* target) {
   glViewport(0, 0, targetSize.x, targetSize.y);
 }
 
+Vec2 TargetSize() { return targetSize; }
+
 void Clear(Color color) {
   SetStencil(Stencil::Off);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

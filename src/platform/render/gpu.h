@@ -26,6 +26,7 @@ void Close();
 
 /// Draws into the texture from now on, or onto the screen when it is null.
 void SetTarget(Texture* target);
+Vec2 TargetSize();
 void Clear(Color color);
 void ClearStencil();
 

@@ -31,8 +31,8 @@ Rect Image::LocalBounds() const {
 }
 
 bool Image::Contains(Vec2 local) const {
-  if (alphaHitThreshold <= 0) return Graphic::Contains(local);
   if (flipX) local.x = -local.x;
+  if (alphaHitThreshold <= 0) return Graphic::Contains(local);
   const Rect rect = LocalBounds();
   return rect.Contains(local) &&
          sprite.AlphaAt((local - rect.min) / rect.Size()) >= alphaHitThreshold;

@@ -1,6 +1,5 @@
 #include "platform/render/painter.h"
 
-#include "platform/render/screen.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -51,7 +50,7 @@ Color Painter::Paint(Color color) const {
 
 void Painter::Picture(const Sprite& sprite, const Rect& rect, Color color) const {
   if (!sprite || sprite.texture->blank || color.a <= 0) return;
-  if (!toScreen_.Bounds(rect).Overlaps({{}, Screen::Size()})) return;
+  if (!toScreen_.Bounds(rect).Overlaps({{}, Gpu::TargetSize()})) return;
   const auto corner = [&](float u, float v) {
     return Gpu::Vertex{toScreen_.Point(rect.At({u, v})).xy(), sprite.uv.At({u, v}),
                        Vec2(blend_ == Blend::Silhouette, 0), Paint(color)};

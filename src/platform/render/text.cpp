@@ -39,8 +39,11 @@ Text::Layout Text::LayOut(float em) const {
   const float width = node().Size().x;
   std::istringstream paragraphs(text);
   for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-    wrap&& width > 0 ? Wrap(paragraph, width / em, layout.lines)
-                     : layout.lines.push_back(Font::Shape(paragraph));
+    if (wrap && width > 0) {
+      Wrap(paragraph, width / em, layout.lines);
+    } else {
+      layout.lines.push_back(Font::Shape(paragraph));
+    }
   }
   return layout;
 }
@@ -83,7 +86,7 @@ Vec2 Text::LineStart(size_t line) const {
 }
 
 void Text::Paint(const Painter& painter) const {
-  if (Inputs now{text, fontSize, outline, node().Size(), wrap}; now != inputs_) {
+  if (Inputs now{text, fontSize, outline, node().Size(), wrap, shrinkToFit}; now != inputs_) {
     inputs_ = std::move(now);
     layout_ = Fit();
     pixelsPerEm_ = 0;

@@ -45,7 +45,7 @@ class Text final : public Graphic {
     std::string text;
     float fontSize = 0, outline = 0;
     Vec2 room;
-    bool wrap = false;
+    bool wrap = false, shrinkToFit = false;
     bool operator==(const Inputs&) const = default;
   };
 

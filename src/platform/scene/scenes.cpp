@@ -76,7 +76,11 @@ void Scenes::LoadNow(const std::string& name, Mode mode) {
   Log::Debug("scene: {}", name);
   if (mode == Mode::Single) DropAllScenes();
   Node& scene = *world.scenes.emplace_back(MakeScene(name, world.builders[name]));
+  if (mode == Mode::Single) std::swap(world.scenes.front(), world.scenes.back());
   scene.RefreshActivity();
+
+  // A builder that spawns a root object has made a stand-in for the active scene.
+  if (mode == Mode::Single) Merge(*world.scenes.back(), scene);
   loaded(scene, mode);
 }
 

@@ -1,0 +1,202 @@
+#include "platform/animation/skeleton.h"
+#include "platform/render/mask.h"
+#include "platform/render/particles.h"
+#include "platform/render/shapes.h"
+#include "platform/render/texture.h"
+#include "platform/stage.h"
+
+namespace {
+
+using namespace Stage;
+
+/// One world unit is ten pixels.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() { Screen::SetSize({200, 100}); }
+
+  static RoundedBox& Box(Node& parent, Color color, Vec3 position = {}, Vec2 size = {2, 2}) {
+    return parent.AddChild("Box", {.position = position, .size = size}).Add<RoundedBox>(color);
+  }
+
+  /// 32 pixels square, in two colours.
+  static Sprite Halves(Color left, Color right) {
+    Bitmap bitmap(32, 32, left);
+    for (int i = 0; i < 16 * 32; ++i) bitmap.Set(16 + i % 16, i / 16, right);
+    return Sprite::FromBitmap(bitmap);
+  }
+
+  void Draw() {
+    Frames();
+    picture = Screen::Capture();
+  }
+
+  Color At(float x, float y = 0) const {
+    const Vec2 pixel = Seen({x, y});
+    return picture.At(pixel.x, pixel.y);
+  }
+
+  Camera& camera = AddCamera();
+  Node& world = Put("World");
+  Bitmap picture;
+};
+
+TEST_F(Drawing, SortsByOrderThenDepthThenTreeWithCanvasesOnTop) {
+  Box(world, kGreen, {-6, 3, 5}).order = 1;
+  Box(world, kRed, {-6, 3});
+  Box(world, kGreen, {-3, 3, -1});
+  Box(world, kRed, {-3, 3});
+  Box(world, kRed, {3, 3});
+  Box(world, kGreen, {3, 3});
+  Node& canvas = AddOverlay();
+  Box(canvas, kRed, {}, {150, 150}).order = 9;
+  Box(canvas, kGreen, {}, {150, 150});
+  Box(AddOverlay(-1), kRed, {}, {150, 150});
+  Box(world, kRed).order = 99;
+  Draw();
+  for (const float x : {-6, -3, 3}) EXPECT_THAT(At(x, 3), LooksLike(kGreen)) << x;
+  EXPECT_THAT(At(0), LooksLike(kGreen));
+  EXPECT_THAT(At(3, -3), LooksLike(kWhite));
+}
+
+TEST_F(Drawing, GroupsAndCameraCanvasesSortAsOne) {
+  Node& group = world.AddChild("Group");
+  group.Add<SortingGroup>(1);
+  Box(group, kBlue, {}, {12, 2}).order = 50;
+  Box(group, kRed, {}, {12, 2});
+  Box(world, kGreen, {-4, 0}).order = 3;
+  Box(AddCanvas(world, "Canvas", 2, camera), kRed, {0, 0}, {900, 75});
+  Draw();
+  EXPECT_THAT(At(-4), LooksLike(kGreen));
+  EXPECT_THAT(At(4), LooksLike(kRed));
+  EXPECT_THAT(At(4, 0.8f), LooksLike(kBlue));
+}
+
+TEST_F(Drawing, MasksCutBySpriteAndRectangleAndNest) {
+  Node& outer = world.AddChild("Outer", {.size = {8, 8}});
+  outer.Add<Mask>(Halves(kWhite, kClear));
+  Box(outer, kRed, {}, {20, 10});
+  Node& inner = outer.AddChild("Inner", {.size = {16, 2}});
+  inner.Add<Mask>();
+  Box(inner, kGreen, {}, {20, 10});
+  Box(outer, kBlue, {0, 3}, {20, 1});
+  RoundedBox& outside = Box(world, kBlack, {0, -3}, {20, 1});
+  outside.mask = outer.Get<Mask>();
+  outside.outsideMask = true;
+  Box(world, kBlue, {8, 0});
+  Draw();
+
+  const std::pair<Vec2, Color> expected[] = {{{-2, 0}, kGreen}, {{-2, 2}, kRed},   {{2, 0}, kWhite},
+                                             {{-6, 0}, kWhite}, {{-2, 3}, kBlue},  {{2, 3}, kWhite},
+                                             {{-2, -3}, kRed},  {{2, -3}, kBlack}, {{8, 0}, kBlue}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_THAT(At(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
+  }
+}
+
+TEST_F(Drawing, MoreMasksThanTheStencilHasValuesStayApart) {
+  for (int i = 0; i < 300; ++i) {
+    Node& hole = world.AddChild("Hole", {.position = {i == 0 ? -5.f : 5.f, 0}, .size = {2, 2}});
+    hole.Add<Mask>();
+    Box(hole, i == 0 ? kGreen : kRed, {}, {40, 2});
+  }
+  Draw();
+  EXPECT_THAT(At(-5), LooksLike(kGreen));
+  EXPECT_THAT(At(5), LooksLike(kRed));
+}
+
+TEST_F(Drawing, BlendsAndFades) {
+  Box(world, kRed, {}, {20, 2});
+  Box(world, kGreen, {-6, 0}).blend = Blend::Additive;
+  Node& faded = world.AddChild("Faded");
+  faded.alpha = 0.5f;
+  faded.AddChild("Opaque", {.position = {-2, 0}, .size = {2, 2}}).Add<Image>(Halves(kBlue, kBlue));
+  world.AddChild("Shadow", {.position = {4, 0}, .size = {4, 4}})
+      .Add<Image>(Halves(kBlue, kClear), kGreen)
+      .blend = Blend::Silhouette;
+  Draw();
+  EXPECT_THAT(At(-6), LooksLike(Color{1, 1, 0}));
+  EXPECT_THAT(At(-2), LooksLike(Color{0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(3), LooksLike(kGreen));
+  EXPECT_THAT(At(5), LooksLike(kRed));
+}
+
+TEST_F(Drawing, LinesAndShapesHaveTheirOutlines) {
+  world.Add<LineRenderer>(kRed, 2).points = {{-8, -3}, {-8, 3}, {-8, 3}, {-4, 3}};
+  world.Add<Polygon>(std::vector<Vec2>{{-2, -4}, {2, -4}, {0, 0}}, kGreen);
+  RoundedBox& ring = Box(world, kBlue, {6, 0}, {6, 6});
+  ring.radius = RoundedBox::kRound;
+  ring.border = 1;
+  Draw();
+
+  const std::pair<Vec2, Color> expected[] = {
+      {{-8.8f, 0}, kRed}, {{-9.2f, 0}, kWhite},    {{-8.5f, 3.5f}, kRed}, {{-8.9f, 3.9f}, kWhite},
+      {{-3.3f, 3}, kRed}, {{-3.1f, 3.9f}, kWhite}, {{0, -2}, kGreen},     {{-1.5f, -1}, kWhite},
+      {{8.5f, 0}, kBlue}, {{6, 0}, kWhite},        {{7.5f, 0}, kWhite},   {{8.7f, 2.7f}, kWhite}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_THAT(At(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
+  }
+}
+
+TEST_F(Drawing, ImagesAreFittedFlippedFilledAndSliced) {
+  const auto image = [&](Vec2 position, Vec2 size) -> Image& {
+    return world.AddChild("Image", {.position = position, .size = size})
+        .Add<Image>(Halves(kRed, kBlue));
+  };
+  image({-5, 3}, {8, 2}).flipX = true;
+  Image& filled = image({5, 2}, {4, 4});
+  filled.fill = Image::Fill::FromRight;
+  filled.fillAmount = 0.75f;
+  Image& sliced = image({0, -3}, {16, 2});
+  sliced.sprite.size = {150, 150};
+  sliced.sprite.borderMin = {90, 0};
+  Draw();
+
+  EXPECT_THAT(At(-5.5f, 3), LooksLike(kBlue));
+  EXPECT_THAT(At(-7, 3), LooksLike(kWhite));
+  EXPECT_THAT(At(3.5f, 2), LooksLike(kWhite));
+  EXPECT_THAT(At(4.5f, 2), LooksLike(kRed));
+  EXPECT_THAT(At(5.5f, 2), LooksLike(kBlue));
+  EXPECT_THAT(At(-7.5f, -3), LooksLike(kRed));
+  EXPECT_THAT(At(-6.5f, -3), LooksLike(kBlue));
+  EXPECT_THAT(At(7.5f, -3), LooksLike(kBlue));
+}
+
+TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
+  Camera& effects = AddCamera();
+  effects.layers = LayerMask(kEffectsLayer);
+  effects.background = kClear;
+  effects.target = Texture::MakeTarget(Screen::Size() * 2);
+  Node& spark = world.AddChild("Spark", {.position = {6, 3}, .size = {2, 2}});
+  spark.layer = kEffectsLayer;
+  spark.Add<Image>(Halves(kRed, kRed));
+  Node& shown = world.AddChild("Shown", {.size = {10, 5}});
+  shown.Add<Image>(Sprite{.texture = effects.target, .size = Screen::Size()});
+  Draw();
+  EXPECT_THAT(At(3, 1.5f), LooksLike(kRed));
+  EXPECT_THAT(At(3, -1.5f), LooksLike(kWhite));
+  EXPECT_THAT(At(6, 3), LooksLike(kWhite));
+
+  spark.SetActive(false);
+  Draw();
+  EXPECT_THAT(At(3, 1.5f), LooksLike(kWhite));
+}
+
+TEST_F(Drawing, ParticlesThatLeaveATrailStayBehind) {
+  ParticleSetup setup{.sprites = {Halves(kRed, kRed)},
+                      .burst = 1,
+                      .size = {2, 2},
+                      .speed = {0, 0},
+                      .sizeOverLife = Curve::Constant(1)};
+  world.Add<ParticleSystem>(setup);
+  setup.leavesTrail = true;
+  world.Add<ParticleSystem>(setup);
+  world.SetPosition({-4, 0});
+  Frames();
+  world.SetPosition({4, 0});
+  Draw();
+  EXPECT_THAT(At(-4), LooksLike(kRed));
+  EXPECT_THAT(At(0), LooksLike(kWhite));
+  EXPECT_THAT(At(4), LooksLike(kRed));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/render/text.h"
+
+#include <filesystem>
+
+#include "platform/stage.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/json.h"
+
+namespace {
+
+using namespace Stage;
+
+/// The box around all that has the colour, in pixels from the middle of the screen.
+Rect Ink(Color color) {
+  Frames();
+  const Bitmap picture = Screen::Capture();
+  const Bitmap::Pixel wanted = Bitmap(1, 1, color).pixels[0];
+  Rect ink{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (int i = 0; i < std::ssize(picture.pixels); ++i) {
+    if (picture.pixels[i] != wanted) continue;
+    ink = ink.Including(Vec2(i % picture.width, i / picture.width) - Screen::Size() / 2);
+  }
+  return ink;
+}
+
+TEST(Text, AllScriptsAreCentredOnOneLineWithTheOutlineAroundThem) {
+  Text& label = AddOverlay().AddChild("Label").Add<Text>("", 100, kRed);
+  label.outlineColor = kBlue;
+  for (const char* text : {"HE", "НП", "한글", "H한П"}) {
+    SCOPED_TRACE(text);
+    label.text = text;
+    label.outline = 0;
+    const Rect plain = Ink(kRed);
+    EXPECT_THAT(plain.Center(), IsAt(0, 0, 7));
+    EXPECT_NEAR(plain.Height(), 80, 15);
+
+    label.outline = 0.1f;
+    const Rect outline = Ink(kBlue);
+    EXPECT_THAT(outline.min - plain.min, IsAt(-10, -10, 2));
+    EXPECT_THAT(outline.max - plain.max, IsAt(10, 10, 2));
+  }
+}
+
+TEST(Text, ShrinksOrWrapsToStayInItsRectangle) {
+  Node& node = AddOverlay().AddChild("Label", {.size = {300, 200}});
+  Text& label = node.Add<Text>("Wonderful little marbles", 60, kRed);
+  const Rect shrunk = Ink(kRed);
+  EXPECT_THAT(shrunk.Width(), testing::AllOf(testing::Gt(260), testing::Le(300)));
+
+  label.wrap = true;
+  const Rect wrapped = Ink(kRed);
+  EXPECT_LE(wrapped.Width(), 300);
+  EXPECT_THAT(wrapped.Height(), testing::AllOf(testing::Gt(3 * shrunk.Height()), testing::Le(200)));
+
+  label.wrap = label.shrinkToFit = false;
+  Ink(kRed);
+  label.shrinkToFit = true;
+  EXPECT_EQ(Ink(kRed).Width(), shrunk.Width());
+}
+
+TEST(Text, EveryBakedLabelHasItsGlyphs) {
+  EXPECT_FALSE(Font::CanShow("ก"));
+  int labels = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Folder())) {
+    const std::string name = file.path().lexically_relative(Assets::Folder());
+    if (!name.ends_with(".labels.json")) continue;
+    for (const auto& [key, languages] : Json::Load(name).Members()) {
+      for (const auto& [language, text] : languages.Members()) {
+        EXPECT_TRUE(Font::CanShow(text.AsString())) << name << " " << key << " " << language;
+        ++labels;
+      }
+    }
+  }
+  EXPECT_GT(labels, 0);
+}
+
+}  // namespace

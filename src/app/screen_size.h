@@ -13,6 +13,7 @@ inline std::optional<Vec2> ParseScreenSize(const std::string& text) {
   int width = 0, height = 0;
   char extra = 0;
   if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2) return std::nullopt;
-  if (std::min(width, height) < kSmallest || std::max(width, height) > kLargest) return std::nullopt;
+  if (std::min(width, height) < kSmallest || std::max(width, height) > kLargest)
+    return std::nullopt;
   return Vec2(width, height);
 }

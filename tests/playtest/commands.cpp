@@ -61,7 +61,8 @@ bool IsLevel(const std::string& scene) {
 double Milliseconds(const Action& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 double Percentile(std::vector<double> values, double share) {

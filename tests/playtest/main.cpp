@@ -1,7 +1,6 @@
+#include <CLI/CLI.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <CLI/CLI.hpp>
 
 #include "app/app.h"
 #include "app/screen_size.h"

@@ -53,7 +53,8 @@ class Monkey {
     Vec2 point = Anywhere();
     for (int glance = 0; glance < kGlances; ++glance, point = Anywhere()) {
       const Node* node = Picking::NodeAt(point);
-      if (node && (node->GetInParents<PointerListener>() || node->GetInParents<DragListener>())) break;
+      if (node && (node->GetInParents<PointerListener>() || node->GetInParents<DragListener>()))
+        break;
     }
     return point;
   }

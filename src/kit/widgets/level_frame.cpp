@@ -27,18 +27,21 @@ std::string LevelAfter(std::string scene) {
 
 Progress& AddProgress(Node& scene) {
   Node& canvas = AddCanvas(scene, "Progress", CanvasOrder::kProgress);
-  Node& bar = canvas.AddChild("Bar", {.size = {560, 100}, .anchors = Anchor::kTop, .pivot = {0.5f, 1}});
+  Node& bar =
+      canvas.AddChild("Bar", {.size = {560, 100}, .anchors = Anchor::kTop, .pivot = {0.5f, 1}});
   auto& progress = canvas.Add<Progress>();
   progress.rect = bar;
 
-  const Placement trough{.position = {8, kProgressStar.y}, .size = {470, 54}, .anchors = Anchor::kTop};
+  const Placement trough{
+      .position = {8, kProgressStar.y}, .size = {470, 54}, .anchors = Anchor::kTop};
   const Tile tile = AddTile(bar, trough, Palette::kSnow);
   const Placement groove{.position = {10, 0}, .size = {-40, -20}, .anchors = Anchor::kFill};
   progress.completionBg = AddBox(tile.Face(), groove, kWhite, RoundedBox::kRound);
   progress.completionFill = AddBox(tile.Face(), groove, kWhite, RoundedBox::kRound);
 
-  progress.star = AddPicture(bar, "kit/stars/yellow",
-                             {.position = kProgressStar, .size = {84, 84}, .anchors = Anchor::kTop});
+  progress.star =
+      AddPicture(bar, "kit/stars/yellow",
+                 {.position = kProgressStar, .size = {84, 84}, .anchors = Anchor::kTop});
   progress.animator = canvas.Add<Animator>().AddState("Grow", Bump(progress.star->node()));
   for (const ColorOption option : kColorOptions) {
     const Swatch swatch = Palette::Of(option);

@@ -83,7 +83,8 @@ RoundButton AddRoundButton(Node& parent, std::string name, const Placement& at, 
   node.Add<HitArea>().hitMargin = side * kHitMargin;
 
   RoundButton made{node.Add<Button>(), AddTile(node, Inside(0), swatch)};
-  made.icon = made.tile.Face().AddChild("Icon", {.size = Vec2{side, side} * kIconSize}).Add<Image>();
+  made.icon =
+      made.tile.Face().AddChild("Icon", {.size = Vec2{side, side} * kIconSize}).Add<Image>();
   if (!icon.empty()) made.icon->sprite = Sprite::Load(icon);
   AddPressFeedback(*made.button, made.tile.node());
   return made;

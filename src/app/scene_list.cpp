@@ -1,9 +1,11 @@
 #include "app/app.h"
 #include "games/paths/flow/scene.h"
 #include "kit/transition.h"
+#include "promo/scene.h"
 
 void App::RegisterScenes() {
   RegisterTransitionScenes();
+  RegisterAdvertisementScene();
 
   // The games.
   Flow::RegisterScenes();

@@ -5,7 +5,7 @@
 
 #include "platform/base/math.h"
 
-enum class Key { Back, Left, Right, Up, Down, Enter, Backspace, F10 };
+enum class Key { Back, Left, Right, Up, Down, Enter, Backspace, F10, P };
 
 /// `Left` is the pointer, be it the mouse or the first finger.
 enum class MouseButton { Left, Right, Middle };

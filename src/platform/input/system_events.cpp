@@ -12,7 +12,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
     {SDLK_RETURN, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_F10, Key::F10}};
+    {SDLK_F10, Key::F10},      {SDLK_p, Key::P}};
 
 constexpr std::pair<Uint8, MouseButton> kButtons[] = {{SDL_BUTTON_LEFT, MouseButton::Left},
                                                       {SDL_BUTTON_RIGHT, MouseButton::Right},

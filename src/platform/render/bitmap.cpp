@@ -23,6 +23,32 @@ char* RowOf(const SDL_Surface& surface, int y) {
   return static_cast<char*>(surface.pixels) + size_t(surface.h - 1 - y) * surface.pitch;
 }
 
+int64_t BigEndian(std::string_view file, size_t at, size_t bytes) {
+  int64_t value = 0;
+  for (const char byte : file.substr(std::min(at, file.size()), bytes)) {
+    value = value << 8 | static_cast<unsigned char>(byte);
+  }
+  return value;
+}
+
+/// What the file's header claims, in pixels; endless when there is no header to be found.
+int64_t LongerSide(std::string_view file) {
+  if (file.starts_with("\x89PNG")) {
+    const bool headerIsFirst = file.find("IHDR") == 12;
+    return headerIsFirst ? std::max(BigEndian(file, 16, 4), BigEndian(file, 20, 4)) : INT64_MAX;
+  }
+  // A JPEG is a chain of segments, each with a marker and a length; one of them starts the frame.
+  for (size_t at = 2; BigEndian(file, at, 1) == 0xFF; at += 2 + BigEndian(file, at + 2, 2)) {
+    const int64_t marker = BigEndian(file, at + 1, 1);
+    if (marker >= 0xC0 && marker <= 0xC2) {
+      return std::max(BigEndian(file, at + 5, 2), BigEndian(file, at + 7, 2));
+    }
+    const bool hasLength = marker == 0xC4 || (marker >= 0xDB && marker != 0xFF);
+    if (!hasLength) break;
+  }
+  return INT64_MAX;
+}
+
 }  // namespace
 
 Bitmap TakeSurface(SDL_Surface* taken) {
@@ -43,7 +69,8 @@ Bitmap TakeSurface(SDL_Surface* taken) {
 Bitmap::Bitmap(int width, int height, Color fill)
     : width(width), height(height), pixels(size_t(width) * height, ToPixel(fill)) {}
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view file, int maxSide) {
+  if (LongerSide(file) > maxSide) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   if (!stream) return std::nullopt;
   Bitmap bitmap = TakeSurface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)

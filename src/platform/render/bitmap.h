@@ -19,8 +19,9 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Color fill = kClear);
 
-  /// Reads a PNG or a JPEG file.
-  static std::optional<Bitmap> Decode(std::string_view file);
+  /// Reads a PNG or a JPEG file. One with a side longer than `maxSide` is refused before any memory
+  /// is taken for it.
+  static std::optional<Bitmap> Decode(std::string_view file, int maxSide = 8192);
   std::string EncodePng() const;
 
   /// Coordinates outside the picture read its nearest edge.

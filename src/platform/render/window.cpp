@@ -25,16 +25,16 @@ bool StartVideo(Mode mode) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (mode == Mode::OffScreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-
-  // Without a display SDL falls back to a driver that shows nothing, where a player would wait
-  // for ever.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    SDL_SetError("there is no display");
-    return false;
+#ifndef __ANDROID__
+  // Left to itself without a display, SDL falls back to a driver that shows nothing, where a player
+  // would wait for ever.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
-  return true;
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  SDL_SetError("there is no display");
+  return false;
 }
 
 bool CreateWindow(Mode mode) {

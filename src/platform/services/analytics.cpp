@@ -31,4 +31,12 @@ void Send(const std::string& name, const Parameters& parameters) {
 
 std::string Path() { return Files::DataFolder() + "/analytics.jsonl"; }
 
+void AdStart(bool rewarded) { Send("ad_start", {{"rewarded", rewarded ? "true" : "false"}}); }
+
+void AdComplete(bool rewarded) { Send("ad_complete", {{"rewarded", rewarded ? "true" : "false"}}); }
+
+void ItemAcquired(const std::string& item, double amount) {
+  Send("item_acquired", {{"item", item}, {"amount", std::to_string(amount)}});
+}
+
 }  // namespace AnalyticsLog

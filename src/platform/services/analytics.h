@@ -16,6 +16,11 @@ void SetCollectionEnabled(bool enabled);
 /// Writes {"time": seconds since 1970, "event": name, "parameters": {...}}.
 void Send(const std::string& name, const Parameters& parameters = {});
 
+/// The standard events of advertising, which go to the same file.
+void AdStart(bool rewarded);
+void AdComplete(bool rewarded);
+void ItemAcquired(const std::string& item, double amount);
+
 /// The file of the latest events.
 std::string Path();
 

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The real program, as a user starts it. The argument is the folder that it was built in.
+set -u
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export ALSOFT_DRIVERS=null
+failed=0
+
+fail() { echo "FAILED: $*"; failed=1; }
+
+# expect_refusal STATUS TEXT COMMAND...
+expect_refusal() {
+  local status=$1 text=$2 output
+  shift 2
+  output=$(timeout 60 "$@" 2>&1)
+  [[ $? == "$status" && $output == *"$text"* && $(wc -l <<<"$output") == 1 ]] || fail "$*: $output"
+}
+
+expect_refusal 2 --colour "$build/marblegrove" --colour
+expect_refusal 2 1334x750 "$build/marblegrove" --size big
+expect_refusal 2 Nowhere "$build/marblegrove" --scene Nowhere
+ASAN_OPTIONS=detect_leaks=0 expect_refusal 1 display "$build/marblegrove" --data-dir data
+mkdir bin && cp "$build/marblegrove" bin/
+expect_refusal 1 content bin/marblegrove --data-dir data
+
+# A run that is asked to stop ends cleanly, and has kept to its data folder.
+SDL_VIDEODRIVER=offscreen "$build/marblegrove" --scene Flow0 --data-dir data --verbose 2>log &
+game=$!
+for _ in $(seq 600); do grep -q '^scene: Flow0$' log && break; sleep 0.1; done
+kill $game
+wait $game || fail "the game ended with status $?: $(tail -n 30 log)"
+grep -q '^scene: Flow0$' log || fail "the scene was not logged"
+! grep '^error' log || fail "an error was logged"
+[[ -s data/Saves/UserInfoMarble.binary ]] || fail "there is no save file"
+
+[[ $("$build/playtest" play --size 400x300 --shots shots Flow0) == "Flow0 won "* ]] || fail playtest
+[[ -s shots/Flow0-1.png && -s shots/Flow0-2.png && -s shots/Flow0-3.png ]] || fail screenshots
+exit $failed

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "core/manager_scenes.h"
+#include "kit/effects/screen_fx.h"
+#include "kit/fade.h"
+#include "kit/transition.h"
+#include "kit/widgets/level_frame.h"
+#include "platform/time/time.h"
+#include "playtest/child.h"
+
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+class BareLevel final : public Level {
+ public:
+  using Level::End;
+  using Level::Next;
+
+  int laterRounds = 0;
+
+ private:
+  void Next2() override { ++laterRounds; }
+};
+
+class LevelKit : public testing::Test {
+ protected:
+  void SetUp() override {
+    Scenes::Register("Elsewhere", [](Node& scene) { AddCamera(scene); });
+    Scenes::Register("Bare", [this](Node& scene) {
+      level = scene.AddChild("Level").Add<BareLevel>();
+      camera = AddLevelFrame(scene, *level, {Cast::Momo, "", "flow_instruction"});
+      hand = AddHand(scene);
+    });
+    Child::Open("Bare");
+    Level::OnEnd.Add([this](Level&) { ++ends; });
+  }
+
+  float Fill() const { return level->progress->completionFill->fillAmount; }
+  bool BarShows() const { return level->progress->rect->AnchoredPosition().y < 1; }
+  static size_t FlyingStars() { return Scenes::FindAll<ScreenEffectsCurve>().size(); }
+
+  Ref<BareLevel> level;
+  Ref<Camera> camera;
+  Ref<Hand> hand;
+  int ends = 0;
+};
+
+TEST_F(LevelKit, TheLastRoundWinsAndAFinishedLevelStaysFinished) {
+  for (int round = 0; round < 7; ++round) level->Next();
+  level->End(false);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(level->laterRounds, 4);
+  EXPECT_EQ(level->currentLevel, 5);
+  EXPECT_TRUE(level->victory);
+
+  level->Restart();
+  EXPECT_FALSE(level->gameFinished);
+  EXPECT_EQ(level->currentLevel, 0);
+}
+
+TEST_F(LevelKit, TheScoreStopsAtZeroButTheWayToPraiseDoesNot) {
+  int praises = 0;
+  Level::OnCongrats.Add([&](Level&) { ++praises; });
+  level->AddScore(-10);
+  level->AddScore(45);
+  EXPECT_EQ(level->score, 45);
+  EXPECT_EQ(praises, 0);
+  level->AddScore(100);
+  EXPECT_EQ(praises, 1);
+}
+
+TEST_F(LevelKit, ACountdownThatRunsOutIsAVictory) {
+  level->gameTimeMode = true;
+  level->gameTime = 0.5f;
+  Child::Wait(0.6f);
+  EXPECT_TRUE(level->victory);
+  EXPECT_EQ(level->gameTime, 0);
+}
+
+TEST_F(LevelKit, EachStarAddsItsShareAndThenTheBarLeaves) {
+  EXPECT_FALSE(BarShows());
+  level->progress->SetAmount(0.6f, std::vector<Vec3>(3), camera, 1, 2, 1);
+  Child::Wait(ScreenFX::Instance()->FlightDuration());
+  for (const float fill : {0.2f, 0.4f, 0.6f}) {
+    Child::Wait(0.95f);
+    EXPECT_NEAR(Fill(), fill, 0.01f);
+    EXPECT_TRUE(BarShows());
+  }
+  Child::Wait(4);
+  EXPECT_FALSE(BarShows());
+}
+
+TEST_F(LevelKit, WithoutACameraTheBarFillsWithoutAStar) {
+  level->progress->SetAmount(0.5f, Vec3{}, Camera::Current());
+  EXPECT_EQ(FlyingStars(), 0u);
+  Child::Wait(3);
+  EXPECT_FLOAT_EQ(Fill(), 0.5f);
+}
+
+TEST_F(LevelKit, StarsOutliveTheirLevel) {
+  level->progress->SetAmount(1, std::vector<Vec3>(3), camera, 0.2f, 2, 1);
+  ManagerScenes::LoadScene("Elsewhere");
+  Child::Wait(0.6f);
+  EXPECT_EQ(FlyingStars(), 3u);
+  Child::Wait(3);
+  EXPECT_EQ(FlyingStars(), 0u);
+}
+
+TEST_F(LevelKit, ATraceLiftsAtAReleaseAndSkipsAJump) {
+  hand->node().SetActive(true);
+  hand->HoldAndTrace({{{0, 0}},
+                      {.pos = {100, 0}, .release = true},
+                      {.pos = {200, 0}, .jump = true},
+                      {{500, 0}},
+                      {{600, 0}}},
+                     100, 0);
+  const struct {
+    float wait, x;
+    bool pressed;
+  } moments[] = {{1, 50, true}, {1, 100, false}, {1, 150, false}, {1, 550, true}, {1.3f, 0, false}};
+  for (const auto& [wait, x, pressed] : moments) {
+    Child::Wait(wait);
+    EXPECT_NEAR(hand->node().Position().x, x, 8);
+    EXPECT_EQ(hand->click_effect->IsActiveSelf(), pressed) << x;
+  }
+}
+
+TEST_F(LevelKit, ASecondCallWhileCoveringOnlyReplacesTheTarget) {
+  std::vector<std::string> loads;
+  Scenes::loaded.Add([&](Node& scene, Scenes::Mode) { loads.push_back(scene.name); });
+  Transition::GoToScene("Bare", true);
+  Child::Wait(0.2f);
+  Transition::GoToScene("Elsewhere", true);
+  Child::Wait(3);
+  EXPECT_THAT(loads, ElementsAre("Transition", "Elsewhere"));
+  EXPECT_FALSE(Child::Find<Transition>());
+}
+
+TEST_F(LevelKit, NothingUnderATransitionTakesAPress) {
+  int presses = 0;
+  const RoundButton button = AddRoundButton(AddCanvas(Scenes::Active(), "Buttons"), "Button",
+                                            {.size = {200, 200}}, Palette::kBlue);
+  button.button->clicked.Add([&] { ++presses; });
+  Child::Frame();
+  Child::Tap("Button");
+  Transition::GoToScene("Elsewhere", false);
+  Child::Tap("Button");
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(Child::WaitForScene("Elsewhere"));
+}
+
+TEST_F(LevelKit, AFadeRisesHoldsAndReturns) {
+  Fade& fade = AddFade(AddCanvas(Scenes::Active(), "Fading"));
+  std::vector<double> times;
+  const Action note = [&times, start = Time::Now()] { times.push_back(Time::Now() - start); };
+  fade.FadeToBlack(Fade::Option::Standard, {1, 2, note, note, note});
+  Child::Wait(2);
+  EXPECT_EQ(fade.imageStandard->color, kBlack);
+  Child::Wait(3);
+  EXPECT_THAT(times, ElementsAre(DoubleNear(1, 0.05), DoubleNear(3, 0.05), DoubleNear(4, 0.05)));
+  EXPECT_FALSE(fade.imageStandard->IsEnabled());
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 #include "app/app.h"
 #include "kit/transition.h"
+#include "menu/scenes.h"
 
 void App::RegisterScenes() {
   RegisterTransitionScenes();
+  Menu::RegisterScenes();
 
   // The games.
 }

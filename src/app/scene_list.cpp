@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "games/paths/flow/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
 
@@ -7,4 +8,5 @@ void App::RegisterScenes() {
   Menu::RegisterScenes();
 
   // The games.
+  Flow::RegisterScenes();
 }

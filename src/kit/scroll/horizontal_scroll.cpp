@@ -1,8 +1,8 @@
 #include "kit/scroll/horizontal_scroll.h"
 
+#include "core/helpers/routines.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/time/time.h"
 
 namespace {
 
@@ -12,6 +12,7 @@ Vec2 PointerInWorld() { return Camera::Main()->ScreenToWorld(Input::PointerPosit
 
 }  // namespace
 
+// The pointer is heard through a relay, because a listener has an OnClick of its own.
 void HorizontalScroll::OnCreate() {
   auto& pointer = node().Add<PointerEvents>();
   pointer.pressed.Add(this, &HorizontalScroll::Press);
@@ -94,11 +95,9 @@ void HorizontalScroll::ScrollView(int index) {
 Sequence HorizontalScroll::Glide(int index) {
   const float target = -Item(index).LocalPosition().x;
   scroll_blocked = true;
-  for (float elapsed = 0; elapsed < kScrollTime;) {
-    co_await NextFrame();
-    elapsed += Time::Delta();
-    MoveAnchor(Lerp(anchorTransform->LocalPosition().x, target, elapsed / kScrollTime));
-  }
+  co_await Routines::While(kScrollTime, [this, target](float t) {
+    MoveAnchor(Lerp(anchorTransform->LocalPosition().x, target, t));
+  });
   scroll_blocked = false;
   ApplyOrder(centered_index);
 }

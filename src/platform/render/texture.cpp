@@ -9,8 +9,8 @@ namespace {
 /// Beyond this, the textures that have gone longest without being drawn are released.
 constexpr size_t kBudgetBytes = 24 << 20;
 
-/// A picture that blinks in and out is worth keeping whatever the budget says.
-constexpr long kGraceFrames = 2;
+/// A picture drawn within about five seconds is worth keeping whatever the budget says.
+constexpr long kGraceFrames = 300;
 
 size_t residentBytes = 0;
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Flow {
+
+/// "Flow0" to "Flow4".
+void RegisterScenes();
+
+}  // namespace Flow

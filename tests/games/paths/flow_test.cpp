@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "games/paths/flow/border.h"
+#include "games/paths/flow/controller.h"
+#include "games/paths/flow/debuger.h"
+#include "playtest/child.h"
+
+namespace Flow {
+namespace {
+
+using Cells = std::vector<GridCell>;
+using Picture = std::vector<std::string>;
+
+TEST(FlowRoutes, AQuickFingerIsFollowedOnlyAlongAShortFreeWay) {
+  const struct {
+    const char* why;
+    Picture picture;
+    GridCell target;
+    Cells way;
+  } cases[] = {
+      {"a diagonal begins along the row", {"A . .", ". . A"}, {1, 1}, {{0, 1}, {1, 1}}},
+      {"but goes round a wall", {"A . .", "  -  ", ". . A"}, {1, 1}, {{1, 0}, {1, 1}}},
+      {"three cells are too far", {"A . . . A"}, {0, 3}, {}},
+      {"not over a hole", {"A # . A"}, {0, 2}, {}},
+      {"not through a wall", {"A|. . A"}, {0, 1}, {}},
+      {"not onto or over other fruit", {"A B . A B"}, {0, 2}, {}},
+      {"onto its own other end", {"A . A"}, {0, 2}, {{0, 1}, {0, 2}}},
+  };
+  for (const auto& [why, picture, target, way] : cases) {
+    Routes routes(FFLevel::Parse(why, picture));
+    routes.Append(0, {0, 0});
+    EXPECT_EQ(routes.FindWay(0, target, 2), way) << why;
+  }
+}
+
+TEST(FlowBoards, BrokenRulesAreFoundAndMissingWallsAreNone) {
+  for (const Picture& picture :
+       {Picture{}, {"A . ."}, {"A A A"}, {"B . B"}, {"A 1 A"}, {"A ! A"}}) {
+    EXPECT_TRUE(FFLevel::Parse("", picture).Fault()) << testing::PrintToString(picture);
+  }
+  FFLevel level = FFLevel::Parse("", {"A|. A"});
+  level.walls_right = level.walls_bottom = {};
+  EXPECT_FALSE(level.Fault());
+  EXPECT_FALSE(level.IsWalledOff({0, 0}, {0, 1}));
+  EXPECT_EQ(BorderOf(level, {0, 0}).size(), 3u);
+}
+
+class FlowPlay : public testing::Test {
+ protected:
+  void Open(const std::string& scene) {
+    Child::Open(scene);
+    game = Child::Find<Controller>();
+    AwaitBoard();
+  }
+
+  void AwaitBoard() {
+    ASSERT_TRUE(Child::WaitUntil([this] { return !game->IsBlocked(); }));
+  }
+
+  /// Solves the first board of the first level, so that `picture` is the next.
+  void SolveInto(const Picture& picture) {
+    Open("Flow0");
+    game->levels[1] = std::make_shared<FFLevel>(FFLevel::Parse("Test board", picture));
+    Draw({{0, 0}, {0, 3}});
+  }
+
+  void Draw(const Cells& corners) {
+    Child::Press(game->ScreenPointOf(corners[0]));
+    for (const GridCell cell : corners) Child::MoveTo(game->ScreenPointOf(cell));
+    Child::Lift();
+  }
+
+  const Cells& Drawn(int path) const { return game->GetRoutes().Paths()[path].cells; }
+  bool HandShows() const { return game->hand->node().IsActiveInScene(); }
+
+  Ref<Controller> game;
+};
+
+TEST_F(FlowPlay, LinesAreBlockedCutResumedAndErased) {
+  Open("Flow1");
+  Child::Wait(2);
+  EXPECT_TRUE(HandShows());
+  Draw({{2, 0}, {2, 4}});
+  EXPECT_TRUE(HandShows()) << "the second gesture shows how to make room";
+  Draw({{1, 2}, {3, 2}});
+  EXPECT_EQ(Drawn(1), Cells{}) << "it cannot cross, and a lone end is no path";
+
+  Draw({{2, 1}, {0, 1}, {0, 3}, {0, 2}});
+  EXPECT_EQ(Drawn(0), (Cells{{2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}}));
+  Draw({{1, 2}, {3, 2}});
+  EXPECT_FALSE(HandShows());
+  Draw({{2, 4}});
+  EXPECT_EQ(Drawn(0), Cells{});
+  EXPECT_EQ(game->GetRoutes().PathAt({0, 1}), Routes::kFree);
+}
+
+TEST_F(FlowPlay, APortalIsAnExitOnlyAfterItsOwnTwin) {
+  SolveInto({"A 1 # 1 2 # 2 A"});
+  AwaitBoard();
+  Draw({{0, 0}, {0, 1}});
+  Draw({{0, 3}, {0, 4}});
+  ASSERT_EQ(Drawn(0), (Cells{{0, 0}, {0, 1}, {0, 3}, {0, 4}, {0, 6}}));
+  Draw({{0, 4}});
+  EXPECT_EQ(Drawn(0), (Cells{{0, 0}, {0, 1}, {0, 3}})) << "a path never ends in an entrance";
+}
+
+TEST_F(FlowPlay, SolvingQuicklyCancelsTheTutorial) {
+  Open("Flow0");
+  Draw({{0, 0}, {0, 3}});
+  EXPECT_FALSE(Child::WaitUntil([this] { return HandShows(); }, 10));
+  EXPECT_EQ(game->currentLevel, 1);
+}
+
+TEST_F(FlowPlay, ABrokenBoardIsRefusedByName) {
+  SolveInto({"A . ."});
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Test board")));
+}
+
+TEST_F(FlowPlay, TheCharacterEnlargesTheBoardAndEndsItsTutorial) {
+  Open("Flow4");
+  Child::Wait(2);
+  const float scale = game->GridParent()->LocalScale().x;
+  Child::Tap(game->hand->node().Position().xy());
+  Child::Wait(0.3f);
+  EXPECT_GT(game->GridParent()->LocalScale().x, scale);
+  EXPECT_FALSE(HandShows());
+}
+
+TEST_F(FlowPlay, TheDebugOverlaySkipsHoles) {
+  SolveInto({"A . A", ". # ."});
+  AwaitBoard();
+  Node& overlay = Spawn(Node::Make("Overlay"));
+  overlay.Add<Debuger>().controller = game;
+  Child::Wait(0.1f);
+  const std::vector<Image*> squares = overlay.GetAllInChildren<Image>();
+  ASSERT_EQ(squares.size(), 5u);
+  EXPECT_EQ(squares[0]->color, game->line_colors[0]);
+  EXPECT_EQ(squares[1]->color, kWhite);
+}
+
+}  // namespace
+}  // namespace Flow

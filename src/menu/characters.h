@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "kit/widgets/cast.h"
+#include "kit/widgets/level_frame.h"
 
 namespace Menu {
 
 inline constexpr int kGamesPerCharacter = 3;
-inline constexpr int kLevelsPerGame = 5;
 
 /// One of the cast, and the games it leads, in the order of the pop-up's rows.
 struct Leader {

@@ -38,7 +38,7 @@ void AddBarButton(Node& carrier, Bar& bar) {
   wide.color = Palette::kYellow.Pale(0.4f).WithAlpha(0.7f);
   Animate(wide.node(), Pulse(wide.node(), 1.15f));
   bar.barGlow = wide.node();
-  bar.buttonGlow = AddPicture(carrier, "kit/fx/rays", {.size = {270, 270}}).node();
+  bar.buttonGlow = AddPicture(carrier, "kit/fx/rays", {.size = {236, 236}}).node();
   Animate(*bar.buttonGlow, Spin(*bar.buttonGlow, 14));
   bar.EnableGlow(false);
 

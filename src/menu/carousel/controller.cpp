@@ -99,6 +99,7 @@ void Controller::CallbackAnimal(int character) {
   popUp->node().SetActive(true);
   Focus(character);
   horizontalScroll->Disable();
+  horizontalScroll->node().alpha = 0;  // The tallest card would peep over the panel.
 
   const ButtonInfo& info = buttonsInfo[character];
   ManagerSound::PlayNarration(info.animalName);
@@ -123,6 +124,7 @@ void Controller::CallbackClose() {
   if (leaving_) return;
   popUp->node().SetActive(false);
   horizontalScroll->Enable();
+  horizontalScroll->node().alpha = 1;
   closing_ = StartSequence(Routines::Do(kCloseDelay, [] {
     Desplegable2::Show();
     Resources::FirstPosition();

@@ -27,7 +27,6 @@ HorizontalScrollButtonSpine& AddCard(Node& row, const ButtonInfo& info, int inde
       face.AddChild("Home", {.position = {0, 6}}).Add<Image>(info.popup_sprite_background);
 
   const Placement feet{.position = {0, -186}, .scale = 0.82f};
-  AddPicture(face, "menu/badges/shadow", feet);
   card.skeletonAnimation = AddCharacter(face, static_cast<Cast>(index), feet);
   AddPlate(face, {.position = {0, -252}, .size = {270, 88}}, info.popup_color_frame.lip,
            info.popup_char_name);

@@ -25,7 +25,7 @@ RoundButton AddButton(Node& parent, std::string name, Swatch swatch, std::string
 template <class DropDown>
 Node& AddSoundButton(Node& parent, DropDown& dropDown) {
   const RoundButton sound =
-      AddButton(parent, "Sound", Palette::kGreen, {}, dropDown, &DropDown::CallbackSound);
+      AddButton(parent, "Sound", Palette::kPurple, {}, dropDown, &DropDown::CallbackSound);
   dropDown.soundOn = Sprite::Load("kit/icons/sound_on");
   dropDown.soundOff = Sprite::Load("kit/icons/sound_off");
   dropDown.soundImage = sound.icon;
@@ -48,7 +48,8 @@ void AddPlaces(Node& canvas, Desplegable& row) {
   row.optionsPos = grid.AddChild("Options place");
   row.returnPos = grid.AddChild("Return place").SetActive(false);
   row.expandedPos = {grid.AddChild("Language place"), grid.AddChild("Sound place")};
-  row.forceCanvas = true;
+  row.gridLayoutResize->UpdateSize();
+  row.gridLayoutResize->layout->Arrange();
 }
 
 }  // namespace

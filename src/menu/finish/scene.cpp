@@ -60,7 +60,6 @@ void AddLeader(Node& body, bool won) {
   const Placement at{.position = {won ? -236.f : 0, -136}, .scale = 0.58f};
   AddBox(body, {.position = at.position + Vec3{0, 124}, .size = {264, 264}},
          (won ? Palette::kYellow : Palette::kBlue).Pale(0.7f), RoundedBox::kRound);
-  AddPicture(body, "menu/badges/shadow", at);
   const Ref figure = AddCharacter(body, leader, at);
   const Action react = [figure, won] { figure->PlayOnce(won ? "win" : "wrong"); };
   Animate(figure->node(), Clip().Call(0.3f, react).Lasting(4).Loop());

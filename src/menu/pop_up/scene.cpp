@@ -18,7 +18,6 @@ void AddPortrait(Node& body, PopUp& popUp) {
   constexpr float kX = -402;
   popUp.panelBackground = body.AddChild("Home", {.position = {kX, -8}}).Add<Image>();
   const Placement feet{.position = {kX, -206}, .scale = 0.82f};
-  AddPicture(body, "menu/badges/shadow", feet);
   popUp.skeletonAnimation = AddCharacter(AddHolder(body, feet), Cast::Olu, {});
   popUp.charName =
       AddPlate(AddHolder(body, {.position = {kX, 290}}), {.size = {290, 88}}, kWhite, {});

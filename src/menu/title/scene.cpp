@@ -41,7 +41,6 @@ void AddCast(Node& canvas) {
     const float step = index - kCastSize / 2;
     const Placement at{.position = {step * spacing, -352 + 9 * step * step},
                        .scale = std::min(spacing / 290, 0.5f + 0.04f * std::abs(step))};
-    AddPicture(row, "menu/badges/shadow", at);
     const Ref figure = AddCharacter(row, static_cast<Cast>(index), at);
     figure->timeScale = 1 + 0.04f * step;  // So that they do not breathe in step.
     cheers.Call((kCheerTurn[index] + 0.5f) * kCheerGap, [figure] { figure->PlayOnce("happy"); });

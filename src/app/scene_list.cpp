@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "games/arcade/farm/scene.h"
+#include "games/arcade/simon/scene.h"
 #include "games/paths/flow/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
@@ -11,4 +13,6 @@ void App::RegisterScenes() {
 
   // The games.
   Flow::RegisterScenes();
+  Simon::RegisterScenes();
+  Farm::RegisterScenes();
 }

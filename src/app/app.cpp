@@ -4,6 +4,7 @@
 #include "core/manager_scenes.h"
 #include "kit/effects/screen_fx.h"
 #include "kit/ratios.h"
+#include "menu/scenes.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ void BuildFirstScene(Node& scene, const std::string& shortcut) {
   hub.wrongAnswer = AudioClip::Load("kit/sounds/wrong");
   scene.AddChild(MakeScreenFX());
 
-  if (!shortcut.empty()) scene.AddChild("Shortcut").Add<Shortcut>(shortcut);
+  if (shortcut.empty()) return Menu::AddSplash(scene);
+  scene.AddChild("Shortcut").Add<Shortcut>(shortcut);
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 void App::RegisterScenes() {
   RegisterTransitionScenes();
   RegisterAdvertisementScene();
+#include "menu/scenes.h"
 
-  // The games.
-  Flow::RegisterScenes();
-}
+  void App::RegisterScenes() {
+    RegisterTransitionScenes();
+    Menu::RegisterScenes();
+
+    // The games.
+    Flow::RegisterScenes();
+  }

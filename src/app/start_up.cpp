@@ -1,3 +1,4 @@
+#include "app/event_hub.h"
 #include "core/main.h"
 #include "core/manager_items.h"
 #include "core/manager_scenes.h"
@@ -21,6 +22,10 @@ void Main::OnAwakeCallback() {
   // The flags are not read: the answer only decides when the switches are looked at.
   const auto checkSwitches = [this](auto&&...) { CreateAdvertisment(); };
   StartSequence(S3Config::FetchJson("marblegrove", checkSwitches, checkSwitches));
+
+  EventHub::StartLevelEvents();
+  EventHub::StartFinishScreenEvents();
+  EventHub::CreateDesplegable();
 }
 
 void Main::CreateAdvertisment() {

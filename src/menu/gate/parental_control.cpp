@@ -1,0 +1,53 @@
+#include "menu/gate/parental_control.h"
+
+#include "core/helpers/utils.h"
+#include "core/manager_user.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = " - ";
+
+}  // namespace
+
+void ParentalControl::OnFirstFrame() {
+  code_ = Utils::Resize(Utils::ShuffledIndexArray(kKeys), codeLength);
+  std::string spelled;
+  for (const int key : code_) {
+    if (!spelled.empty()) spelled += kSeparator;
+    spelled += Words().at(key);
+  }
+  stringCodeText->text = spelled;
+  numberCodeText->text.clear();
+
+  for (int key = 0; key < std::ssize(numberButtons); ++key) {
+    numberButtons[key]->node().GetAllInChildren<Text>().at(0)->text = std::to_string(key + 1);
+    numberButtons[key]->function = [self = Ref(this), key] { self->CallbackNumber(key); };
+  }
+}
+
+const std::vector<std::string>& ParentalControl::Words() const {
+  for (const Code& entry : numbers) {
+    if (entry.Language == ManagerUser::UserInfo.Language) return entry.Numbers;
+  }
+  return numbers.at(0).Numbers;
+}
+
+void ParentalControl::CallbackNumber(int value) {
+  if (node().IsDoomed()) return;
+  Log::Debug("CallbackNumber: {}", value);
+  if (value != code_.at(index_)) return CallbackClose();
+
+  numberCodeText->text += std::to_string(value + 1);
+  if (++index_ < codeLength) {
+    numberCodeText->text += kSeparator;
+    return;
+  }
+  const Action solved = solutionCallback;
+  CallbackClose();
+  if (solved) solved();
+}
+
+void ParentalControl::CallbackClose() {
+  solutionCallback = {};
+  Destroy(node());
+}

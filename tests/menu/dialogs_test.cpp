@@ -1,0 +1,159 @@
+#include <sstream>
+
+#include "core/helpers/utils.h"
+#include "core/main_config.h"
+#include "menu/drop_down/desplegable.h"
+#include "menu/gate/parental_control.h"
+#include "menu/language/lenguage.h"
+#include "menu/shell.h"
+#include "platform/engine.h"
+#include "platform/services/device.h"
+
+namespace {
+
+using namespace Shell;
+using Menu::Lenguage;
+
+class Gate : public testing::Test {
+ protected:
+  void SetUp() override {
+    Child::Open("Lobby", {.language = "de"});
+    Device::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+    Child::Tap("Privacy");
+    Settle();
+  }
+
+  /// Opens it, and reads its code as a German grown-up would.
+  static std::vector<int> OpenAndRead() {
+    const std::vector<std::string> kWords{"eins",  "zwei",   "drei", "vier", "fünf",
+                                          "sechs", "sieben", "acht", "neun"};
+    Child::Tap("PrivacyLink");
+    Settle();
+    std::istringstream shown(Child::Find<ParentalControl>()->stringCodeText->text);
+    std::vector<int> digits;
+    for (std::string word; shown >> word;) {
+      if (word != "-") digits.push_back(Utils::ContainsInt(kWords, word) + 1);
+    }
+    return digits;
+  }
+
+  static void Enter(const std::vector<int>& digits) {
+    for (const int digit : digits) Child::Tap(fmt::format("Key{}", digit));
+  }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(Gate, OnlyTheWholeCodeOpensTheLink) {
+  std::vector<int> code = OpenAndRead();
+  ASSERT_EQ(code.size(), 4u);
+  code.back() = code.front();
+  Enter(code);
+  EXPECT_FALSE(Child::Find<ParentalControl>());
+  EXPECT_THAT(opened, testing::IsEmpty());
+
+  Enter(OpenAndRead());
+  EXPECT_FALSE(Child::Find<ParentalControl>());
+  EXPECT_THAT(opened, testing::ElementsAre(testing::EndsWith("menu/privacy.html")));
+}
+
+TEST_F(Gate, TwoClicksOpenOneGateAndAClosedGateTakesNoMoreKeys) {
+  const Button& link = *Scenes::Find("PrivacyLink")->Get<Button>();
+  link.clicked();
+  link.clicked();
+  Settle();
+  ASSERT_EQ(Scenes::FindAll<ParentalControl>().size(), 1u);
+
+  ParentalControl& gate = *Child::Find<ParentalControl>();
+  gate.CallbackClose();
+  for (int key = 0; key < ParentalControl::kKeys; ++key) gate.CallbackNumber(key);
+  EXPECT_EQ(gate.numberCodeText->text, "");
+}
+
+void OpenPicker() {
+  Child::Tap("Options");
+  Settle();
+  Child::Tap("Languages");
+  Settle();
+}
+
+TEST(LanguagePicker, AChoiceRebuildsTheScreenBeneathInThatLanguage) {
+  Child::Open("Lobby");
+  OpenPicker();
+  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSCH");
+  Child::Tap("Language ru");
+  Settle();
+  EXPECT_EQ(ManagerScenes::activeScene, "Lobby");
+  EXPECT_FALSE(Lenguage::languageOpened);
+
+  Child::Tap("Play");
+  ASSERT_TRUE(Child::WaitForScene("Menu"));
+  OpenPicker();
+  Child::Tap("Language ko");
+  Settle();
+  TapCentreCard();
+  EXPECT_EQ(TheMenu().popUp->charName.label->text, "피포");
+}
+
+TEST(LanguagePicker, TheBackKeyClosesItAndOnlyTheNextOneQuits) {
+  OpenMenu();
+  OpenPicker();
+  Child::Tap("Options");  // Beneath the shade.
+  Settle();
+  EXPECT_TRUE(IsShowing("Sound"));
+
+  Child::PressBack();
+  EXPECT_FALSE(Lenguage::Instance);
+  EXPECT_FALSE(Engine::IsQuitting());
+  Child::PressBack();
+  EXPECT_TRUE(Engine::IsQuitting());
+}
+
+TEST(LanguagePicker, ASecondOneLeavesNothingBehindAndTheFlagGoesWithTheFirst) {
+  OpenMenu();
+  OpenPicker();
+  ManagerScenes::LoadSceneAdditiveMerge("Language");
+  Settle();
+  EXPECT_EQ(Scenes::FindAll<Menu::LenguageButton>().size(), MainConfig::Languages.size());
+  EXPECT_TRUE(Lenguage::languageOpened);
+
+  ManagerScenes::ReloadScene();
+  Child::Frame();
+  EXPECT_FALSE(Lenguage::languageOpened);
+}
+
+TEST(DropDown, EndsInTheStateOfTheLastPress) {
+  OpenMenu();
+  for (const int presses : {1, 2, 3, 2}) {
+    const bool wasOut = IsShowing("Sound");
+    for (int press = 0; press < presses; ++press) Child::Tap("Options");
+    Settle();
+    ASSERT_EQ(IsShowing("Sound"), wasOut != (presses % 2 == 1));
+    if (const Node* sound = Scenes::Find("Sound")) {
+      EXPECT_EQ(sound->alpha, 1);
+      EXPECT_LT(Distance(sound->Position(), Scenes::Find("Sound place")->Position()), 0.1f);
+    }
+  }
+}
+
+TEST(DropDown, TheOlderOneUnfoldsFollowsTheLevelAndLeadsBack) {
+  Scenes::Register("Row", Menu::AddOlderDropDown);
+  Child::Open("Row", {.language = "ko"});
+  Desplegable& row = *Desplegable::Instance();
+  EXPECT_EQ(row.lenguageText->text, "KO");
+  TapIn(row, "Options");
+  Settle();
+  TapIn(row, "Sound");
+  EXPECT_TRUE(ManagerSound::MUTED);
+  EXPECT_GT(row.backgroundDisplay->Position().x, row.expandedDisplay.back()->Position().x);
+
+  StubLevelScene("Maze0");
+  ManagerScenes::LoadScene("Maze0");
+  Settle();
+  EXPECT_FALSE(row.expandedDisplay.back()->IsActiveSelf());
+  TapIn(row, "Return");
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_EQ(OpenCharacter(), -1);
+}
+
+}  // namespace

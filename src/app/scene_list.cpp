@@ -1,17 +1,14 @@
 #include "app/app.h"
 #include "games/paths/flow/scene.h"
 #include "kit/transition.h"
+#include "menu/scenes.h"
 #include "promo/scene.h"
 
 void App::RegisterScenes() {
   RegisterTransitionScenes();
+  Menu::RegisterScenes();
   RegisterAdvertisementScene();
-#include "menu/scenes.h"
 
-  void App::RegisterScenes() {
-    RegisterTransitionScenes();
-    Menu::RegisterScenes();
-
-    // The games.
-    Flow::RegisterScenes();
-  }
+  // The games.
+  Flow::RegisterScenes();
+}

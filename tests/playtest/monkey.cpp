@@ -91,6 +91,19 @@ Ref<Level> LevelInPlay() {
   return level && isGame && !level->gameFinished && !Transition::IsUnderWay() ? level : nullptr;
 }
 
+/// Asking for a scene of the menu's that is not built yet logs an error by design. Every other
+/// error is collected.
+void ForgiveUnbuiltScenes(std::vector<std::string>& errors) {
+  const auto isAbout = [](const std::string& error, const std::string& scene) {
+    return error == "No scene is named \"" + scene + "\"";
+  };
+  for (const std::string& error : Log::TakeErrors()) {
+    const auto aboutLevel = [&](const auto& row) { return isAbout(error, row.first); };
+    if (isAbout(error, "Map") || std::ranges::any_of(MainConfig::gameRewards, aboutLevel)) continue;
+    errors.push_back(error);
+  }
+}
+
 bool PlayerCanFinish() {
   const std::string scene = ManagerScenes::activeScene;
   if (!LevelInPlay() || PlayLevel() != Outcome::Stuck) return true;
@@ -102,12 +115,14 @@ bool PlayerCanFinish() {
 
 bool RunMonkey(uint32_t seed, float minutes, const std::string& home) {
   Monkey monkey(seed);
+  std::vector<std::string> errors;
   Ref<Level> level;
   double enteredLevel = 0, lastAtHome = Time::Now();
   for (double mischief = 0; mischief < minutes * 60;) {
     const double start = Time::Now();
     monkey.Act();
     mischief += Time::Now() - start;
+    ForgiveUnbuiltScenes(errors);
 
     if (LevelInPlay() != level) enteredLevel = Time::Now();
     level = LevelInPlay();
@@ -119,5 +134,7 @@ bool RunMonkey(uint32_t seed, float minutes, const std::string& home) {
       Child::WaitForScene(home);
     }
   }
-  return PlayerCanFinish();
+  const bool finished = PlayerCanFinish();
+  ForgiveUnbuiltScenes(errors);
+  return finished && errors.empty();
 }

@@ -1,6 +1,7 @@
 #include "menu/carousel/controller.h"
 
 #include "core/helpers/routines.h"
+#include "core/main_config.h"
 #include "core/manager_items.h"
 #include "core/manager_scenes.h"
 #include "core/manager_sound.h"
@@ -12,6 +13,7 @@
 #include "menu/pop_up/pop_up.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings.h"
+#include "promo/manager_ads.h"
 
 namespace Menu {
 namespace {
@@ -48,6 +50,7 @@ void Controller::OnFirstFrame() {
   Bar::Instance->callbackButtonAction = [self = Ref(this)] {
     if (self) self->CallbackWorld();
   };
+  ManagerAds::moreAppsButtonActive(true);
 }
 
 void Controller::StartCarousel() {
@@ -138,7 +141,7 @@ void Controller::CallbackButton(int gameIndex, int levelIndex) {
   Log::Debug("Clicked game: {}", scene);
   Leave();
   Destroy(Bar::Instance->node());
-  Transition::GoToScene(scene, true);
+  MainConfig::adds_enabled ? ManagerAds::LoadGame(scene) : Transition::GoToScene(scene, true);
 }
 
 void Controller::CallbackWorld() {

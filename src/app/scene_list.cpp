@@ -1,4 +1,7 @@
 #include "app/app.h"
+#include "games/numbers/counting/scene.h"
+#include "games/numbers/shapes/scene.h"
+#include "games/numbers/sums/scene.h"
 #include "games/paths/flow/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
@@ -10,5 +13,8 @@ void App::RegisterScenes() {
   RegisterAdvertisementScene();
 
   // The games.
+  Counting::RegisterScenes();
+  Suma::RegisterScenes();
+  Geometria::RegisterScenes();
   Flow::RegisterScenes();
 }

@@ -115,7 +115,7 @@ void AddField(Node& canvas, Controller& game) {
 
 /// Bako stands on the lawn behind the bed, to the left of the sign.
 void AddGardener(Node& scene, Controller& game) {
-  game.char_width = 2 * std::max(HalfWidth() - 540, IsNarrow() ? 110.f : 85.f) / kUnit;
+  game.char_width = 2 * std::max(HalfWidth() - 540, IsNarrow() ? 128.f : 92.f) / kUnit;
   game.characterSpine = AddBako(scene, {0, -42}, HalfWidth() < 620 ? 0.68f : 0.85f);
   Node& bako = game.characterSpine->node();
   bako.Add<BoxCollider>(Vec2{3.6f, 5.4f}).offset = {0, 2.7f};

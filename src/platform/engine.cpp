@@ -8,6 +8,7 @@
 #include "platform/input/pointer.h"
 #include "platform/input/system_events.h"
 #include "platform/net/http.h"
+#include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/scene/lifecycle.h"
@@ -32,7 +33,9 @@ void RunFixedSteps() {
   for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::kFixedDelta;
        unsteppedTime -= Time::kFixedDelta) {
     Lifecycle::Run(Round::FixedStep);
+    Physics::Step(Time::kFixedDelta);
   }
+  Physics::ShowBetweenSteps(unsteppedTime / Time::kFixedDelta);
 }
 
 void DrawIfVisible() {

@@ -14,8 +14,7 @@ constexpr float kSecondsBetweenAds = 180;
 
 void AddButton(Node& root, MoreAppsButton& widget) {
   Node& canvas = AddCanvas(root, "More apps corner", CanvasOrder::kCounter);
-  const Placement corner{
-      .position = {-76, 72}, .size = {108, 108}, .anchors = Anchor::kBottomRight};
+  const Placement corner{.position = {-56, 54}, .size = {96, 96}, .anchors = Anchor::kBottomRight};
   const RoundButton button =
       AddRoundButton(canvas, "More apps", corner, Palette::kPurple, "emoji/joystick");
   button.button->clicked.Add(&widget, &MoreAppsButton::OpenPanel);

@@ -3,6 +3,7 @@
 #include "menu/map_request.h"
 #include "menu/shell.h"
 #include "playtest/player.h"
+#include "support/other_process.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const User& Saved() {
   return ManagerUser::DataLoad();
 }
 
-TEST(EventHub, TheWholeRoadByTouch) {
+void WalkTheRoad() {
   Child::Open("");
   ASSERT_TRUE(Child::WaitForScene("Lobby", 5));
   Child::Tap("Play");
@@ -54,7 +55,12 @@ TEST(EventHub, TheWholeRoadByTouch) {
   for (const auto& button : TheMenu().popUp->buttons) {
     EXPECT_EQ(button->completedObject->IsActiveSelf(), button->node().name == "Level 1.0");
   }
-  EXPECT_EQ(Saved().resources, (V4{0, 0, 45, 0}));
+}
+
+TEST(EventHub, TheWholeRoadByTouchIsRememberedByTheNextRun) {
+  InAnotherProcess(WalkTheRoad);
+  Child::Open("Lobby");
+  EXPECT_EQ(ManagerUser::UserInfo.resources, (V4{0, 0, 45, 0}));
   EXPECT_TRUE(ManagerUser::GetScoreLevel("Flow0"));
 }
 

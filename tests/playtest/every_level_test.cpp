@@ -25,6 +25,10 @@ TEST_P(EveryLevel, SurvivesTheMonkey) {
   EXPECT_TRUE(MonkeyAround(GetParam(), {.seed = 4}, /*minutes=*/0.7f));
 }
 
+TEST(Monkey, SurvivesHalfAnHourFromTheTitleScreen) {
+  EXPECT_TRUE(MonkeyAround("", {.seed = 5}, /*minutes=*/30));
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, EveryLevel, testing::ValuesIn(LevelScenes()),
                          [](const auto& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);

@@ -1,5 +1,23 @@
 #include "platform/physics/collider.h"
 
+namespace {
+
+ConvexShape Box(Vec2 size) {
+  const Vec2 half = size / 2;
+  return {{-half, {half.x, -half.y}, half, {-half.x, half.y}}};
+}
+
+}  // namespace
+
+std::vector<ConvexShape> BoxCollider::Shapes() const { return {Box(size)}; }
+
+std::vector<ConvexShape> CapsuleCollider::Shapes() const {
+  constexpr float kWaist = 0.96f;  // A little narrower than the ends, so its corners never snag.
+  const float radius = size.x / 2, reach = size.y / 2 - radius;
+  if (reach <= 0) return {{{Vec2{}}, radius}};
+  return {{{{0, -reach}}, radius}, {{{0, reach}}, radius}, Box({size.x * kWaist, 2 * reach})};
+}
+
 std::optional<float> Collider::DepthAt(const Affine& localToScreen, Vec2 pixel) const {
   const std::optional<Vec2> local = localToScreen.Unproject(pixel);
   if (!local || !Contains(*local - offset)) return std::nullopt;

@@ -24,6 +24,9 @@ class Component : public Referable {
   /// Active, and past its first-frame hook: it is updated and drawn.
   bool IsRunning() const { return active_ && started_; }
 
+  /// It will be destroyed at the end of this frame.
+  bool IsDoomed() const;
+
   /// Runs the first step at once. The sequence ends when the node is deactivated or the component
   /// destroyed; on an inactive node it never begins.
   SequenceHandle StartSequence(Sequence sequence);
@@ -57,7 +60,6 @@ class Component : public Referable {
   /// Runs the hooks that a change of the node's or the component's state calls for.
   void Refresh();
   void Retire();
-  bool IsDoomed() const;
 
   Node* node_ = nullptr;
   std::vector<SequenceHandle> sequences_;

@@ -1,6 +1,9 @@
 #include "app/app.h"
 #include "games/arcade/farm/scene.h"
 #include "games/arcade/simon/scene.h"
+#include "games/numbers/counting/scene.h"
+#include "games/numbers/shapes/scene.h"
+#include "games/numbers/sums/scene.h"
 #include "games/paths/flow/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
@@ -12,6 +15,9 @@ void App::RegisterScenes() {
   RegisterAdvertisementScene();
 
   // The games.
+  Counting::RegisterScenes();
+  Suma::RegisterScenes();
+  Geometria::RegisterScenes();
   Flow::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();

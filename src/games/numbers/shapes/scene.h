@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Geometria {
+
+/// "Shapes0" to "Shapes4".
+void RegisterScenes();
+
+}  // namespace Geometria

@@ -1,5 +1,7 @@
 #include "app/app.h"
 #include "games/arcade/farm/scene.h"
+#include "games/arcade/piano/scene.h"
+#include "games/arcade/safari/scene.h"
 #include "games/arcade/simon/scene.h"
 #include "games/numbers/counting/scene.h"
 #include "games/numbers/shapes/scene.h"
@@ -19,6 +21,8 @@ void App::RegisterScenes() {
   Suma::RegisterScenes();
   Geometria::RegisterScenes();
   Flow::RegisterScenes();
+  Piano::RegisterScenes();
+  Safari::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();
 }

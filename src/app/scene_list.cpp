@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "games/arcade/bubbles/scene.h"
 #include "games/arcade/farm/scene.h"
 #include "games/arcade/piano/scene.h"
 #include "games/arcade/safari/scene.h"
@@ -21,6 +22,7 @@ void App::RegisterScenes() {
   Suma::RegisterScenes();
   Geometria::RegisterScenes();
   Flow::RegisterScenes();
+  Bubbles::RegisterScenes();
   Piano::RegisterScenes();
   Safari::RegisterScenes();
   Simon::RegisterScenes();

@@ -4,7 +4,9 @@
 #include "games/numbers/counting/scene.h"
 #include "games/numbers/shapes/scene.h"
 #include "games/numbers/sums/scene.h"
+#include "games/paths/dots/scene.h"
 #include "games/paths/flow/scene.h"
+#include "games/paths/tracing/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
 #include "promo/scene.h"
@@ -18,7 +20,9 @@ void App::RegisterScenes() {
   Counting::RegisterScenes();
   Suma::RegisterScenes();
   Geometria::RegisterScenes();
+  Dots::RegisterScenes();
   Flow::RegisterScenes();
+  Tracing::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();
 }

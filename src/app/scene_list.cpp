@@ -7,7 +7,9 @@
 #include "games/numbers/counting/scene.h"
 #include "games/numbers/shapes/scene.h"
 #include "games/numbers/sums/scene.h"
+#include "games/paths/dots/scene.h"
 #include "games/paths/flow/scene.h"
+#include "games/paths/tracing/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
 #include "promo/scene.h"
@@ -21,10 +23,12 @@ void App::RegisterScenes() {
   Counting::RegisterScenes();
   Suma::RegisterScenes();
   Geometria::RegisterScenes();
+  Dots::RegisterScenes();
   Flow::RegisterScenes();
   Bubbles::RegisterScenes();
   Piano::RegisterScenes();
   Safari::RegisterScenes();
+  Tracing::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();
 }

@@ -5,6 +5,7 @@
 #include "games/numbers/shapes/scene.h"
 #include "games/numbers/sums/scene.h"
 #include "games/paths/flow/scene.h"
+#include "games/paths/maze/scene.h"
 #include "games/paths/pipes/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
@@ -20,6 +21,7 @@ void App::RegisterScenes() {
   Suma::RegisterScenes();
   Geometria::RegisterScenes();
   Flow::RegisterScenes();
+  Maze::RegisterScenes();
   Pipes::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();

@@ -32,7 +32,7 @@ constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
 /// The board lies on the origin, so it is the camera that makes room for Momo and the cloud.
 void AddMomo(Node& scene, Controller& game) {
   constexpr float kBucketWidth = 1.9f, kBucketDepth = 1;  // Beyond the board, in its own units.
-  constexpr float kFullStrip = 5.2f, kEdge = 0.25f;
+  constexpr float kFullStrip = 5.7f, kEdge = 0.25f;
   const float scale = game.MeasureLayout().scale;
   const float left = -game.width * scale, right = (game.width + kBucketWidth) * scale;
   const float ground = -(game.height + kBucketDepth) * scale;

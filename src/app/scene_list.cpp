@@ -9,6 +9,8 @@
 #include "games/numbers/sums/scene.h"
 #include "games/paths/dots/scene.h"
 #include "games/paths/flow/scene.h"
+#include "games/paths/maze/scene.h"
+#include "games/paths/pipes/scene.h"
 #include "games/paths/tracing/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
@@ -29,6 +31,8 @@ void App::RegisterScenes() {
   Piano::RegisterScenes();
   Safari::RegisterScenes();
   Tracing::RegisterScenes();
+  Maze::RegisterScenes();
+  Pipes::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();
 }

@@ -12,6 +12,9 @@
 #include "games/paths/maze/scene.h"
 #include "games/paths/pipes/scene.h"
 #include "games/paths/tracing/scene.h"
+#include "games/pictures/crossword/scene.h"
+#include "games/pictures/memory/scene.h"
+#include "games/pictures/quiz/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
 #include "promo/scene.h"
@@ -27,6 +30,9 @@ void App::RegisterScenes() {
   Geometria::RegisterScenes();
   Dots::RegisterScenes();
   Flow::RegisterScenes();
+  Crosswords::RegisterScenes();
+  Quiz::RegisterScenes();
+  FindPairs::RegisterScenes();
   Bubbles::RegisterScenes();
   Piano::RegisterScenes();
   Safari::RegisterScenes();

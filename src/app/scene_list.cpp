@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "games/arcade/farm/scene.h"
+#include "games/arcade/runner/scene.h"
 #include "games/arcade/simon/scene.h"
 #include "games/numbers/counting/scene.h"
 #include "games/numbers/shapes/scene.h"
@@ -19,6 +20,7 @@ void App::RegisterScenes() {
   Suma::RegisterScenes();
   Geometria::RegisterScenes();
   Flow::RegisterScenes();
+  Runner::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();
 }

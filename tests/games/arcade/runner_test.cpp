@@ -4,6 +4,7 @@
 
 #include "games/arcade/runner/course.h"
 #include "menu/finish/finish_screen.h"
+#include "platform/base/random.h"
 #include "platform/render/screen.h"
 #include "platform/time/time.h"
 #include "playtest/child.h"
@@ -102,6 +103,19 @@ TEST_F(RunnerPlay, AChildWhoOnlyWatchesLosesAHeartAtATimeAndThenTheRun) {
   EXPECT_TRUE(game->gameFinished);
   EXPECT_TRUE(Child::Find<Menu::FinishScreen>());
   EXPECT_FALSE(Menu::FinishScreen::game_result_victory);
+}
+
+TEST_F(RunnerPlay, WildSwipingNeverWedgesThePlayerOrDropsHimOutOfTheWorld) {
+  Open("Runner03", {.frameTime = 1 / 30.f});
+  game->points = 1000;
+  game->inmortal = true;
+  for (int round = 0; round < 300; ++round) {
+    const float from = Feet().x;
+    Swipe(Random::Chance(0.7f) ? kUp : kDown);
+    Child::Wait(Random::Float(1.5f, 2));
+    ASSERT_GT(Feet().x, from + 1);
+    ASSERT_GT(Feet().y, -5);
+  }
 }
 
 TEST_F(RunnerPlay, AnInstructionWaitsForItsOwnSwipeAndThePlankClosesBehind) {

@@ -10,7 +10,7 @@ from drawing import hazy, hills, layer, mountain, place, prop, sky, svg
 def meadow():
     rainbow = "".join(
         f'<circle cx="1130" cy="560" r="{400 - 18 * i}" fill="none" stroke="{colour}" '
-        f'stroke-width="18" opacity=".26"/>'
+        f'stroke-width="18" opacity=".4"/>'
         for i, colour in enumerate(["#FF7F8E", "#FFC83D", "#7EDB74", "#8A83F0"]))
     mill = ('<path d="M-26 0l10-96h32L26 0z" fill="#FFF6E2"/><path d="M-22-94L0-122l22 28z" fill="#F3A79B"/>'
             '<path d="M-44-136L44-48M44-136L-44-48" stroke="#D9B792" stroke-width="13"/>'
@@ -26,11 +26,10 @@ def meadow():
         "near": layer(380, [
             hills(205, 14, 3, 0, "#ACE39C"),
             hazy("#C8EFCB", prop("tree", 60, 240, 190), prop("tall_tree", 250, 236, 150),
-                 prop("blossom_tree", 560, 240, 180), prop("pine", 900, 238, 160),
+                 prop("tree", 560, 240, 160), prop("bush", 730, 240, 54),
+                 prop("pine", 900, 238, 160),
                  prop("tree", 990, 244, 200), prop("tall_tree", 1330, 240, 170)),
-            hills(238, 5, 4, 2, "#9ADC88"),
-            prop("fence", 340, 256, 50, 0.7), prop("fence", 1180, 256, 50, 0.7),
-            prop("fence", 730, 256, 50, 0.7)]),
+            hills(238, 5, 4, 2, "#9ADC88")]),
     }
 
 

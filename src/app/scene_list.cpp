@@ -1,11 +1,18 @@
 #include "app/app.h"
+#include "games/arcade/bubbles/scene.h"
 #include "games/arcade/farm/scene.h"
+#include "games/arcade/piano/scene.h"
 #include "games/arcade/runner/scene.h"
+#include "games/arcade/safari/scene.h"
 #include "games/arcade/simon/scene.h"
 #include "games/numbers/counting/scene.h"
 #include "games/numbers/shapes/scene.h"
 #include "games/numbers/sums/scene.h"
+#include "games/paths/dots/scene.h"
 #include "games/paths/flow/scene.h"
+#include "games/paths/maze/scene.h"
+#include "games/paths/pipes/scene.h"
+#include "games/paths/tracing/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
 #include "promo/scene.h"
@@ -19,8 +26,15 @@ void App::RegisterScenes() {
   Counting::RegisterScenes();
   Suma::RegisterScenes();
   Geometria::RegisterScenes();
+  Dots::RegisterScenes();
   Flow::RegisterScenes();
   Runner::RegisterScenes();
+  Bubbles::RegisterScenes();
+  Piano::RegisterScenes();
+  Safari::RegisterScenes();
+  Tracing::RegisterScenes();
+  Maze::RegisterScenes();
+  Pipes::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();
 }

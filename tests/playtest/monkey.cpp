@@ -5,6 +5,7 @@
 #include "core/main_config.h"
 #include "core/manager_scenes.h"
 #include "kit/transition.h"
+#include "menu/bar/bar.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/listeners.h"
@@ -104,6 +105,14 @@ void ForgiveUnbuiltScenes(std::vector<std::string>& errors) {
   }
 }
 
+/// The menu takes its bar down when it starts a level. This short cut must too, or the bar's
+/// button would lie over the board.
+void ReturnTo(const std::string& home) {
+  Transition::GoToScene(home, true);
+  Child::WaitForScene(home);
+  if (Child::Find<Level>() && Menu::Bar::Instance) Destroy(Menu::Bar::Instance->node());
+}
+
 bool PlayerCanFinish() {
   const std::string scene = ManagerScenes::activeScene;
   if (!LevelInPlay() || PlayLevel() != Outcome::Stuck) return true;
@@ -130,8 +139,7 @@ bool RunMonkey(uint32_t seed, float minutes, const std::string& home) {
 
     if (home.empty() || ManagerScenes::activeScene == home) lastAtHome = Time::Now();
     if (Time::Now() - lastAtHome > kLongestAbsence && !Scenes::Find("FinishScreen")) {
-      Transition::GoToScene(home, true);
-      Child::WaitForScene(home);
+      ReturnTo(home);
     }
   }
   const bool finished = PlayerCanFinish();

@@ -1,0 +1,100 @@
+#include "games/arcade/bubbles/board.h"
+
+#include <array>
+
+#include "core/helpers/utils.h"
+
+namespace Bubbles {
+namespace {
+
+constexpr int kLastStartingColor = 5;
+
+// As (row, column).
+constexpr std::array<GridCell, 6> kEvenNeighbours{
+    {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {-1, -1}, {1, -1}}};
+constexpr std::array<GridCell, 6> kOddNeighbours{
+    {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {-1, 1}, {1, 1}}};
+
+int Nearest(float index, int count) {
+  return std::clamp<float>(std::floor(index + 0.5f), 0, count - 1);
+}
+
+}  // namespace
+
+Config Config::Parse(std::string name, const std::vector<std::string>& rows) {
+  Config config{.Name = std::move(name)};
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    std::string marks = rows[row];
+    std::erase(marks, ' ');
+    if (row == 0) config.grid = IntHexaArray(std::ssize(marks), std::ssize(rows), kNone);
+    for (int col = 0; col < std::min<int>(marks.size(), config.grid.Width() - row % 2); ++col) {
+      if (std::isdigit(marks[col])) config.grid(row, col) = marks[col] - '0';
+    }
+  }
+  return config;
+}
+
+std::vector<int> Config::GetCanonIds() const {
+  std::vector<int> ids;
+  for (const int id : grid) {
+    if (id != kNone && id <= kLastStartingColor && !Utils::Contains(ids, id)) ids.push_back(id);
+  }
+  return ids;
+}
+
+Vec2 Board::PositionOf(GridCell cell) {
+  return {cell.Second + (cell.First % 2 == 1 ? 1 : 0.5f), -0.5f - cell.First * kRowPitch};
+}
+
+GridCell Board::GetNearestPosition(Vec2 position) const {
+  const int row = Nearest((PositionOf({0, 0}).y - position.y) / kRowPitch, Rows());
+  return {row, Nearest(position.x - PositionOf({row, 0}).x, CellsInRow(row))};
+}
+
+std::vector<GridCell> Board::Occupied() const {
+  std::vector<GridCell> cells;
+  for (int row = 0; row < Rows(); ++row) {
+    for (int col = 0; col < CellsInRow(row); ++col) {
+      if (colors_(row, col) != kNone) cells.push_back({row, col});
+    }
+  }
+  return cells;
+}
+
+std::vector<GridCell> Board::GroupAt(GridCell cell) const {
+  Array2d<bool> visited(Cols(), Rows());
+  return BFSBubble(cell, visited, /*anyColor=*/false);
+}
+
+std::vector<GridCell> Board::HangingBubbles() const {
+  Array2d<bool> held(Cols(), Rows());
+  std::vector<GridCell> cells = Occupied();
+  for (const GridCell cell : cells) {
+    if (cell.First == 0 && !held[cell]) BFSBubble(cell, held, /*anyColor=*/true);
+  }
+  std::erase_if(cells, [&held](GridCell cell) { return bool(held[cell]); });
+  return cells;
+}
+
+int Board::GetLastPosition() const {
+  const std::vector<GridCell> cells = Occupied();
+  return cells.empty() ? 0 : cells.back().First;
+}
+
+std::vector<GridCell> Board::BFSBubble(GridCell start, Array2d<bool>& visited,
+                                       bool anyColor) const {
+  std::vector<GridCell> found{start};
+  visited[start] = true;
+  for (size_t i = 0; i < found.size(); ++i) {
+    const GridCell from = found[i];
+    for (const GridCell step : from.First % 2 == 1 ? kOddNeighbours : kEvenNeighbours) {
+      const GridCell to = from + step;
+      if (!colors_.Contains(to) || to.Second >= CellsInRow(to.First) || visited[to]) continue;
+      visited[to] = true;
+      if (colors_[to] != kNone && (anyColor || colors_[to] == colors_[start])) found.push_back(to);
+    }
+  }
+  return found;
+}
+
+}  // namespace Bubbles

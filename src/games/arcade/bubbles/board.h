@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/grid/grid_cell.h"
+#include "kit/grid/int_hexa_array.h"
+#include "platform/base/math.h"
+
+namespace Bubbles {
+
+inline constexpr int kNone = -1;
+
+/// One board, as it is stored.
+struct Config {
+  std::string Name = "Level name";
+  IntHexaArray grid{8, 9, kNone};  ///< Colours. The last cell of an odd row is never read.
+  std::vector<int> order;          ///< The colours of the first balls; the rest are drawn.
+
+  /// Reads rows of digits and dots. Blanks only indent the odd rows.
+  static Config Parse(std::string name, const std::vector<std::string>& rows);
+
+  /// The colours that the first two balls are drawn from.
+  std::vector<int> GetCanonIds() const;
+};
+
+/// The colours on the hexagonal board, and its rules. It shows nothing. Odd rows are one cell
+/// shorter and sit half a cell further right. Positions are in bubbles from the upper left corner.
+class Board {
+ public:
+  static constexpr float kRowPitch = 0.865f;
+
+  Board() = default;
+  Board(int cols, int rows) : colors_(cols, rows, kNone) {}
+
+  int Cols() const { return colors_.Width(); }
+  int Rows() const { return colors_.Height(); }
+  int CellsInRow(int row) const { return Cols() - row % 2; }
+  int ColorAt(GridCell cell) const { return colors_[cell]; }
+  void Set(GridCell cell, int color) { colors_[cell] = color; }
+  static Vec2 PositionOf(GridCell cell);
+
+  /// The nearest row, and the nearest cell in it. Ties go down and to the right.
+  GridCell GetNearestPosition(Vec2 position) const;
+
+  /// Row by row.
+  std::vector<GridCell> Occupied() const;
+
+  /// The bubble and all of its colour that are joined to it, the nearest first.
+  std::vector<GridCell> GroupAt(GridCell cell) const;
+
+  /// The bubbles that nothing joins to the top row.
+  std::vector<GridCell> HangingBubbles() const;
+
+  /// The lowest row that holds a bubble; 0 on an empty board.
+  int GetLastPosition() const;
+
+ private:
+  std::vector<GridCell> BFSBubble(GridCell start, Array2d<bool>& visited, bool anyColor) const;
+
+  IntHexaArray colors_;
+};
+
+}  // namespace Bubbles

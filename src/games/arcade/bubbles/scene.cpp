@@ -1,0 +1,149 @@
+#include "games/arcade/bubbles/scene.h"
+
+#include "games/arcade/bubbles/controller.h"
+#include "kit/ratios.h"
+#include "kit/widgets/level_frame.h"
+#include "kit/widgets/motion.h"
+#include "platform/render/mask.h"
+#include "platform/storage/json.h"
+
+namespace Bubbles {
+namespace {
+
+const std::string kFolder = "games/arcade/bubbles/";
+
+struct LevelSetup {
+  std::array<const char*, 3> boards;  ///< By their names in boards.json.
+  bool tutorial = false;
+};
+
+constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
+    {.boards = {"Two clouds", "Two rows", "Heart"}, .tutorial = true},
+    {.boards = {"Flag", "Bunting", "Rainbow"}},
+    {.boards = {"Flowers", "Slopes", "Butterfly"}},
+    {.boards = {"Ice cream", "Kite", "Tower"}},
+    {.boards = {"Jellyfish", "Lanterns", "Rocket"}},
+}};
+
+enum Order { kField, kAim, kBoard, kRim, kOlu, kCannon };
+
+constexpr float kFieldTop = 5, kFieldHeight = 9.6f, kCannonY = -3.8f;
+
+NodePtr MakeBubble() {
+  NodePtr node = Node::Make("Bubble");
+  auto& bubble = node->Add<Bubble>();
+  bubble.collider = node->Add<CircleCollider>(kBallRadius);
+  bubble.collider->role = Collider::Role::Solid;
+  bubble.collider->takesPointer = false;
+
+  Node& pivot = node->AddChild("Pivot", {.size = {1, 1}});
+  bubble.pivot = pivot;
+  bubble.spriteRenderer = pivot.Add<Image>();
+  bubble.animator = node->Add<Animator>()
+                        .AddState("Appear", PopIn(pivot))
+                        .AddState("Shine", Bump(pivot, 1.12f))
+                        .AddState("Hide", PopOut(pivot));
+  bubble.popParticlePrefab = [] { return MakeSparkles(Palette::kYellow.face, 0.9f); };
+  return node;
+}
+
+BoxCollider& AddBarrier(Node& parent, WildCard::Type type, Vec2 size) {
+  Node& node = parent.AddChild("Barrier");
+  node.Add<WildCard>(type);
+  auto& box = node.Add<BoxCollider>(size);
+  box.role = Collider::Role::Solid;
+  box.takesPointer = false;
+  box.bounce = type == WildCard::Type::wall ? 1 : 0;
+  return box;
+}
+
+void AddField(Node& field, Controller& game) {
+  constexpr float kRadius = 0.5f, kRimWidth = 0.18f, kEndless = 60;
+  auto& group = field.Add<ColliderGroup>();
+  game.bounce_colliders = group;
+  Node& frame = field.AddChild("Frame", {{0, kFieldTop - kFieldHeight / 2}, {8, kFieldHeight}});
+  group.frame = frame;
+  const Placement around{.size = {2 * kRimWidth, 2 * kRimWidth}, .anchors = Anchor::kFill};
+  AddBox(frame, around, kWhite.WithAlpha(0.72f), kRadius);
+  RoundedBox& rim = AddBox(frame, around, Palette::kPurple.face, kRadius);
+  rim.border = kRimWidth + 0.03f;
+  rim.order = kRim;
+
+  // The rows of a tall board that are above the field stay out of sight.
+  Node& window = frame.AddChild("Window", {.anchors = Anchor::kFill});
+  window.Add<Mask>().radius = kRadius - kRimWidth;
+  window.Add<SortingGroup>(kBoard);
+  game.bubbleParent =
+      window.AddChild("Field", {.position = -frame.LocalPosition()}).AddChild("Board");
+
+  group.leftWall = AddBarrier(field, WildCard::Type::wall, {1, kEndless}).node();
+  group.rightWall = AddBarrier(field, WildCard::Type::wall, {1, kEndless}).node();
+  group.ceillingCollider = AddBarrier(*game.bubbleParent, WildCard::Type::ceiling, {8, 1});
+
+  Node& detection = field.AddChild("Detection", {.position = {0, 1}}).SetActive(false);
+  group.detectionCollider = detection.Add<BoxCollider>(Vec2{8, 8});
+  auto& pointer = detection.Add<PointerEvents>();
+  pointer.pressed.Add(&game, &Controller::OnDetectionDrag);
+  pointer.held.Add(&game, &Controller::OnDetectionDrag);
+  pointer.released.Add(&game, &Controller::OnDetectionFinish);
+  game.detectionObject = detection;
+}
+
+void AddCannon(Node& field, Controller& game) {
+  AddPicture(field, kFolder + "pieces/wand", {.position = {0, kCannonY}}).order = kRim;
+  game.canonBubblePosition = field.AddChild("Cannon", {.position = {0, kCannonY}});
+  game.canonBubblePosition->Add<SortingGroup>(kCannon);
+  game.detectionLimit = field.AddChild("Lowest aim", {.position = {0, kCannonY + 0.8f}});
+  game.canonSpeed = 13;
+}
+
+void SetContent(Controller& game, const LevelSetup& setup) {
+  const Json boards = Json::Load(kFolder + "boards.json");
+  for (const char* name : setup.boards) {
+    std::vector<std::string> rows;
+    for (const Json& row : boards[name]["rows"].Items()) rows.push_back(row.AsString());
+    Config& config = game.allLevels.emplace_back(Config::Parse(name, rows));
+    for (const Json& color : boards[name]["order"].Items()) config.order.push_back(color.AsInt());
+  }
+  game.iterations = std::ssize(game.allLevels);
+  game.bubblePrefab = MakeBubble;
+  for (const char* symbol : {"heart", "drop", "star", "leaf", "moon", "diamond"}) {
+    game.bubbleSprites.push_back(Sprite::Load(kFolder + "pieces/" + symbol));
+  }
+  game.bounceSound = AudioClip::Load("kit/sounds/tick");
+  game.appearSound = AudioClip::Load(kFolder + "sounds/blip");
+  game.placeSound = AudioClip::Load("kit/sounds/snap");
+  game.canonSound = AudioClip::Load("kit/sounds/throw");
+  game.getStar = AudioClip::Load("kit/sounds/complete");
+  game.popSoundSetup = {.clip = AudioClip::Load("kit/sounds/pop"), .pitchRange = {0.9f, 1.4f}};
+}
+
+void Build(Node& scene, int level) {
+  auto& game = scene.AddChild("Bubbles").Add<Controller>();
+  game.camera = AddLevelFrame(scene, game, {Cast::Olu, kFolder + "sky", "bubbles_instruction"});
+  SetContent(game, kLevels[level]);
+
+  // The camera goes where the field is going to be, and a little to the left to take Olu in.
+  const Vec2 middle = Controller::FieldOffset(Ratios::height_to_width) + Vec2{-0.6f, 0.2f};
+  game.camera->node().SetPosition({middle, game.camera->node().Position().z});
+  game.camera->orthographicSize = 5.15f;
+  game.gameObjects = scene.AddChild("Play field");
+  AddField(*game.gameObjects, game);
+  AddCannon(*game.gameObjects, game);
+  game.aimLine = scene.AddChild("Aim").Add<LineRenderer>(Palette::kOrange.face, 0.12f);
+  game.aimLine->order = kAim;
+
+  const Placement hovering{.position = {Ratios::squared ? -6.2f : -6.4f, middle.y - 2.2f},
+                           .scale = 0.85f};
+  game.characterSpine = AddCharacter(scene.AddChild("Perch", hovering), Cast::Olu, {});
+  game.characterSpine->order = kOlu;
+  if (!kLevels[level].tutorial) return;
+  game.hand = AddHand(scene);
+  game.hand->Pos(game.camera->WorldToScreen({0, middle.y + 0.5f}));
+}
+
+}  // namespace
+
+void RegisterScenes() { RegisterLevels("Bubbles", Build); }
+
+}  // namespace Bubbles

@@ -1,0 +1,123 @@
+#include "games/paths/dots/scene.h"
+
+#include "core/manager_sound.h"
+#include "games/paths/dots/controller.h"
+#include "games/paths/dots/dot_look.h"
+#include "kit/widgets/easel.h"
+#include "kit/widgets/level_frame.h"
+#include "kit/widgets/motion.h"
+#include "platform/physics/collider.h"
+#include "platform/storage/json.h"
+
+namespace Dots {
+namespace {
+
+struct LevelSetup {
+  std::array<const char*, 4> drawings;  ///< By their names in drawings.json.
+  bool tutorial = false;
+  bool nextDotBeckons = false;
+};
+
+constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
+    {{"letter", "pizza", "diamond", "house"}, true, true},
+    {{"strawberry", "bell", "shirt", "heart"}, true, true},
+    {{"pear", "mushroom", "cat", "star"}, false, true},
+    {{"ice_cream", "fish", "leaf", "rocket"}},
+    {{"dolphin", "duck", "dinosaur", "airplane"}},
+}};
+
+// Drawing orders; the board lies at 0.
+constexpr int kLineOrder = 1, kPictureOrder = 2, kDotOrder = 3;
+
+// In world units.
+constexpr float kLineWidth = 0.2f;
+constexpr float kTouchRadius = 0.66f;
+constexpr float kSparkleReach = 3.5f;
+constexpr float kLabelScale = 1.25f;
+
+// In design pixels.
+constexpr Vec2 kBoardSize{680, kLargestEasel.y};
+constexpr float kBoardRadius = 48;
+
+constexpr Color kNight = Color::Hex(0x37357F);
+
+NodePtr MakeLine() {
+  NodePtr node = Node::Make("Line");
+  node->Add<LineRenderer>(Palette::kYellow.face, kLineWidth).order = kLineOrder;
+  return node;
+}
+
+NodePtr MakeLabel() {
+  NodePtr node = Node::Make("Number", {.scale = kLabelScale});
+  node->Add<Text>().color = Palette::kInk;
+  return node;
+}
+
+/// `dots` are in the picture's own pixels, from its upper left corner.
+NodePtr MakeDrawing(const std::string& name, const Json& dots, bool beckons) {
+  NodePtr node = Node::Make(name);
+  node->Add<Drawing>().audioClip = Narration("dots_" + name);
+  Image& picture = AddPicture(*node, "games/paths/dots/pictures/" + name);
+  picture.order = kPictureOrder;
+
+  const Vec2 middle = picture.sprite.size / 2;
+  const std::vector<Json> points = dots.Items();
+  for (const Json& point : points) {
+    const Vec2 pixels{point[0].AsFloat() - middle.x, middle.y - point[1].AsFloat()};
+    Node& child = node->AddChild("Dot", {.position = pixels / kPixelsPerUnit});
+    child.Add<SortingGroup>(kDotOrder);
+    child.Add<CircleCollider>(kTouchRadius);
+    auto& dot = child.Add<Dot>();
+    dot.IsLast = dot.Loops = &point == &points.back();
+    DotLook::AddTo(dot, beckons);
+  }
+  return node;
+}
+
+void AddBoard(Node& stage, Controller& game, const Placement& at) {
+  Node& board = AddPanel(stage, at, Palette::kPurple, kBoardRadius, kNight).node();
+  AddPicture(board, "games/paths/dots/stardust");
+
+  const Placement overBoard{.position = at.position / kPixelsPerUnit, .scale = at.scale};
+  Node& area = game.node().AddChild("Board", overBoard).AddChild("Drawings");
+  game.drawingParent = area;
+  game.animator = area.Add<Animator>();
+  game.animator->AddState("In", PopIn(area, 0.45f)).AddState("Out", PopOut(area, 0.45f));
+}
+
+void Celebrate(Skeleton& lulu, Node& area) {
+  lulu.PlayOnce("win");
+  ManagerSound::PlayEffect(AudioClip::Load("kit/sounds/sparkle"));
+  area.AddChild(MakeSparkles(Palette::kYellow.face, kSparkleReach));
+}
+
+void Build(Node& scene, int level) {
+  const LevelSetup& setup = kLevels[level];
+  auto& game = scene.AddChild("Dots").Add<Controller>();
+  game.cam = AddLevelFrame(scene, game, {Cast::Lulu, "games/paths/dots/dusk", "dots_instruction"});
+  game.connectClip = AudioClip::Load("kit/sounds/pop");
+  game.linePrefab = MakeLine;
+  game.textPrefab = MakeLabel;
+  game.tutorial = setup.tutorial;
+  game.hand = AddHand(scene);
+
+  Node& stage = AddPixelSpace(scene, "Easel");
+  const EaselLayout layout = LayOutEasel(kBoardSize);
+  AddBoard(stage, game, layout.board);
+  const Ref<Skeleton> lulu = AddCharacter(stage, Cast::Lulu, layout.character);
+
+  const Json dots = Json::Load("games/paths/dots/drawings.json");
+  for (const char* name : setup.drawings) {
+    game.drawings.push_back([=, area = game.drawingParent, beckons = setup.nextDotBeckons] {
+      NodePtr node = MakeDrawing(name, dots[name], beckons);
+      node->Get<Drawing>()->completed.Add([=] { Celebrate(*lulu, *area); });
+      return node;
+    });
+  }
+}
+
+}  // namespace
+
+void RegisterScenes() { RegisterLevels("Dots", Build); }
+
+}  // namespace Dots

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Dots {
+
+/// "Dots0" to "Dots4".
+void RegisterScenes();
+
+}  // namespace Dots

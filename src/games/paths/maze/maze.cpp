@@ -1,0 +1,117 @@
+#include "games/paths/maze/maze.h"
+
+#include "platform/base/log.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+#include "platform/storage/settings.h"
+
+namespace Maze {
+namespace {
+
+constexpr int kLongestSide = 1000;  // A damaged size must not ask for gigabytes.
+
+/// False unless there is exactly one boolean for each slot.
+bool ReadWalls(const Json& json, std::vector<bool>& walls) {
+  const std::vector<Json> items = json.Items();
+  if (items.size() != walls.size()) return false;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].AsBool(false) != items[i].AsBool(true)) return false;
+    walls[i] = items[i].AsBool();
+  }
+  return true;
+}
+
+Json WriteWalls(const std::vector<bool>& walls) {
+  std::vector<Json> items;
+  for (const bool wall : walls) items.emplace_back(wall);
+  return Json::Array(std::move(items));
+}
+
+std::optional<Maze> Parse(const std::string& name, const std::optional<std::string>& text) {
+  const auto refuse = [&name](const char* why) {
+    Log::Error("File <{}> is not a maze: {}.", name, why);
+    return std::nullopt;
+  };
+  if (!text) {
+    Log::Error("File <{}> not found.", name);
+    return std::nullopt;
+  }
+  const Json json = Json::Parse(*text).value_or(Json());
+  const int width = json["width"].AsInt(), height = json["height"].AsInt();
+  if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide) {
+    return refuse("it has no usable width and height");
+  }
+  Maze maze(width, height);
+  maze.startX = json["startX"].AsInt(-1);
+  maze.startY = json["startY"].AsInt(-1);
+  maze.endX = json["endX"].AsInt(-1);
+  maze.endY = json["endY"].AsInt(-1);
+  if (!maze.Contains(maze.startX, maze.startY) || !maze.Contains(maze.endX, maze.endY)) {
+    return refuse("its start or its goal is not on a cell");
+  }
+  if (!ReadWalls(json["horizontals"], maze.horizontals) ||
+      !ReadWalls(json["verticals"], maze.verticals)) {
+    return refuse("its walls do not fit its size");
+  }
+  return maze;
+}
+
+std::optional<std::string> PathOf(const std::string& filename) {
+  if (Files::IsPlainName(filename)) return Maze::SavePath() + "/" + filename + ".json";
+  Log::Error("<{}> cannot name a maze: use letters, digits, '-' and '_'.", filename);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Maze::Maze(int width, int height)
+    : width(width),
+      height(height),
+      horizontals(width * (height + 1), true),
+      verticals((width + 1) * height, true) {}
+
+std::string& Maze::SavePath() {
+  static std::string path = Files::ApplicationFolder() + "/Resources/Maze";
+  return path;
+}
+
+std::optional<Maze> Maze::Load(const TextAsset& asset) {
+  Log::Debug("Maze: Loading level...{}", asset.name);
+  return Parse(asset.name, Assets::Read(asset.name));
+}
+
+std::optional<Maze> Maze::Load(const std::string& filename) {
+  Log::Debug("Loading maze: {}", filename);
+  Log::Debug("{}", Files::ApplicationFolder());
+  const auto path = PathOf(filename);
+  if (!path) return std::nullopt;
+  std::optional<Maze> maze = Parse(filename, Files::Read(*path));
+  if (maze) Settings::SetString(kPreviousMazeKey, filename);
+  return maze;
+}
+
+void Maze::Save(const std::string& filename) const {
+  const auto path = PathOf(filename);
+  if (!path) return;
+  const std::string text = ToJson();
+  Log::Debug("Savig file into: {}", *path);
+  Log::Debug("File content(json): {}", text);
+  Files::Write(*path, text);
+}
+
+std::string Maze::ToJson() const {
+  return Json::Object({{"width", width},
+                       {"height", height},
+                       {"startX", startX},
+                       {"startY", startY},
+                       {"endX", endX},
+                       {"endY", endY},
+                       {"horizontals", WriteWalls(horizontals)},
+                       {"verticals", WriteWalls(verticals)}})
+      .Write(Json::Layout::Indented);
+}
+
+void Maze::Print() const { Log::Debug("Maze content(json): {}", ToJson()); }
+
+}  // namespace Maze

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "games/arcade/bubbles/controller.h"
+#include "menu/finish/finish_screen.h"
+#include "playtest/child.h"
+
+namespace Bubbles {
+namespace {
+
+TEST(BubbleBoard, SnappingStaysOnCellsThatExist) {
+  const Board board(8, 9);
+  EXPECT_EQ(board.GetNearestPosition({7.9f, -1.4f}), GridCell(1, 6)) << "an odd row is shorter";
+  EXPECT_EQ(board.GetNearestPosition({7.9f, -0.4f}), GridCell(0, 7));
+  EXPECT_EQ(board.GetNearestPosition({1, 3}), GridCell(0, 1)) << "a tie goes to the right";
+  EXPECT_EQ(board.GetNearestPosition({-2, -50}), GridCell(8, 0));
+}
+
+class BubblePlay : public testing::Test {
+ protected:
+  void Open(const std::vector<std::string>& rows, std::vector<int> order) {
+    Child::Open("Bubbles1");
+    game = Child::Find<Controller>();
+    game->allLevels[0] = Config::Parse("Test", rows);
+    game->allLevels[0].order = std::move(order);
+    game->Restart();
+    AwaitTurn();
+  }
+
+  void AwaitTurn() {
+    ASSERT_TRUE(Child::WaitUntil([this] { return game->CanAim() || game->gameFinished; }));
+  }
+
+  void Shoot(Vec2 target) {
+    Child::Tap(game->camera->WorldToScreen(target));
+    AwaitTurn();
+  }
+
+  size_t Count() const { return game->GetBoard().Occupied().size(); }
+
+  Ref<Controller> game;
+};
+
+TEST_F(BubblePlay, TwoStayThreePopAndWhatTheyHeldFalls) {
+  Open({"3 . . . 0 . . .", " . . . . 1 . .", ". . . . . 2 . ."}, {0, 0});
+  Shoot({-0.3f, 4});
+  EXPECT_EQ(Count(), 5u);
+  Shoot({-1.5f, 4.5f});
+  EXPECT_EQ(Count(), 1u);
+  EXPECT_EQ(game->score, 3 * 3 + 2 * 5);
+}
+
+TEST_F(BubblePlay, TheBallLandsWhereTheReflectedLineEnds) {
+  Open({"1 . . . . . . ."}, {0});
+  const Vec2 target{3.5f, -1};
+  const std::vector<Vec2> line = game->TraceAim(target);
+  ASSERT_GE(line.size(), 3u);
+  const GridCell promised =
+      game->GetBoard().GetNearestPosition(game->bubbleParent->WorldToLocal(line.back()).xy());
+  Shoot(target);
+  EXPECT_EQ(game->GetBoard().ColorAt(promised), 0);
+}
+
+TEST_F(BubblePlay, HurriedShotsIntoOnePileLoseOnce) {
+  int ends = 0;
+  Level::OnEnd.Add([&ends](Level&) { ++ends; });
+  Open({"0 0 0 1 2 0 0 0"}, {3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5});
+  for (int tap = 0; tap < 600 && !game->gameFinished; ++tap) {
+    Child::Tap(game->camera->WorldToScreen({0, 2}));
+  }
+  Child::Wait(1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(Menu::FinishScreen::Instance);
+  EXPECT_FALSE(Menu::FinishScreen::game_result_victory);
+}
+
+}  // namespace
+}  // namespace Bubbles

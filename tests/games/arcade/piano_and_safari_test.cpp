@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "games/arcade/safari/controller.h"
+#include "menu/finish/finish_screen.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_player.h"
+#include "platform/time/time.h"
+#include "playtest/player.h"
+#include "playtest/players/piano_player.h"
+
+namespace {
+
+class PianoPlay : public testing::TestWithParam<float> {
+ protected:
+  void Open(const std::string& scene) {
+    Child::Open(scene);
+    game = Child::Find<Piano::Controller>();
+    Level::OnAnswerWrong.Add([this](Level&) { ++wrongs; });
+    ASSERT_TRUE(Child::WaitUntil([this] { return !game->ActiveNotes().empty(); }));
+  }
+
+  Piano::Note& Lowest() const { return *game->ActiveNotes().front(); }
+  float Height() const { return Lowest().node().Position().y - game->KeyLine(); }
+  void Press(int key) const { Child::Tap(game->keys[key]->node()); }
+
+  Ref<Piano::Controller> game;
+  int wrongs = 0;
+};
+
+TEST_P(PianoPlay, TheFastestLevelIsWonWithAChildsTiming) {
+  Open("Piano4");
+  while (!game->gameFinished) {
+    PlayDueNote(*game, GetParam());
+    Child::Frame();
+  }
+  EXPECT_TRUE(game->victory);
+  EXPECT_EQ(wrongs, 0);
+}
+INSTANTIATE_TEST_SUITE_P(EarlyAndLate, PianoPlay, testing::Values(-0.15f, 0.15f));
+
+TEST_F(PianoPlay, PressesAreGradedByLaneAndDistance) {
+  Open("Piano0");
+  const Ref first = Lowest();
+  Press((first->id + 1) % 8);
+  Press(first->id);
+  EXPECT_EQ(wrongs, 2) << "another lane, then too soon";
+
+  Child::WaitUntil([this] { return Height() < game->soonDistance; });
+  Press(first->id);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(game->SongScore(), 0.5f);
+  EXPECT_FALSE(game->hand);
+}
+
+TEST_F(PianoPlay, ANotePlayedInItsLastFrameTakesNoOtherWithIt) {
+  Open("Piano0");
+  Child::WaitUntil([this] { return Height() < game->noteSpeed / 60; });
+  const Ref<Piano::Note> second = game->ActiveNotes().at(1);
+  Press(Lowest().id);
+  EXPECT_EQ(game->SongScore(), 1);
+  EXPECT_EQ(second, &Lowest());
+}
+
+TEST_F(PianoPlay, ASongThatIsOnlyWatchedIsADefeat) {
+  Open("Piano0");
+  ASSERT_TRUE(Child::WaitUntil([] { return bool(Menu::FinishScreen::Instance); }, 90));
+  EXPECT_FALSE(Menu::FinishScreen::game_result_victory);
+  EXPECT_EQ(wrongs, 0);
+}
+
+TEST(PianoSongs, AMalformedFileIsRefusedWithItsReason) {
+  for (const char* song :
+       {R"({"notes": [9], "rithm": [1]})", R"({"notes": [0], "rithm": [1]})",
+        R"({"notes": [1, 2], "rithm": [1]})", R"({"notes": [1], "rithm": ["x"]})", "{}", ""}) {
+    EXPECT_FALSE(Piano::ReadSongs(*Json::Parse(fmt::format(R"({{"songs": [{}]}})", song)), 8));
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("refused"))) << song;
+  }
+}
+
+TEST(PianoSongs, TheKeysAreAScaleInTune) {
+  Audio::Open(Audio::Output::Loopback);
+  constexpr std::array kSemitonesFromA{-9, -7, -5, -4, -2, 0, 2, 3};
+  for (size_t key = 0; key < kSemitonesFromA.size(); ++key) {
+    AudioPlayer player;
+    player.clip = AudioClip::Load(fmt::format("games/arcade/piano/keys/key{}", key + 1));
+    player.Play();
+    const std::vector<float> mix = Audio::RenderLoopback(0.5f);
+    const auto strength = [&mix](float semitones) {
+      const float turn = 360 * 440 * std::exp2(semitones / 12) / Audio::kLoopbackRate;
+      Vec2 sum;
+      for (size_t i = 0; i < mix.size() / 2; ++i) sum += Vec2::FromAngle(turn * i) * mix[2 * i];
+      return sum.Length();
+    };
+    const float pitch = kSemitonesFromA[key];
+    EXPECT_GT(strength(pitch), 3 * std::max(strength(pitch - 0.3f), strength(pitch + 0.3f))) << key;
+  }
+}
+
+class SafariPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    Child::Open("Safari2");
+    game = Child::Find<Safari::Controller>();
+  }
+
+  Ref<Safari::Controller> game;
+};
+
+TEST_F(SafariPlay, AnotherAnimalTakesNoPhotoAndTheWantedOneSoonComes) {
+  Ref<Safari::Spot> other;
+  std::map<Safari::Spot*, bool> wasShown;
+  int wrongInARow = 0, longestRun = 0;
+  Child::WaitUntil(
+      [&] {
+        for (const auto& spot : game->spots) {
+          if (std::exchange(wasShown[spot.Get()], spot->shown) || !spot->shown) continue;
+          wrongInARow = spot->animal == game->CurrentTarget() ? 0 : wrongInARow + 1;
+          longestRun = std::max(longestRun, wrongInARow);
+          other = spot;
+        }
+        return longestRun == game->maxWrongAnimals && wrongInARow == 1 && Time::Now() > 60;
+      },
+      120);
+  EXPECT_EQ(longestRun, game->maxWrongAnimals);
+  Child::Wait(0.5f);
+  Child::Tap(ScreenPoint(other->graphic->node(), {0, 90}));
+  EXPECT_EQ(game->currentLevel, 0);
+}
+
+TEST_F(SafariPlay, TapsAfterTheEndDoNothingAndARestartBeginsAnew) {
+  ASSERT_EQ(PlayLevel(), Outcome::Won);
+  game->ClickAnimal(game->CurrentTarget());
+  EXPECT_EQ(game->fotosParent->ChildCount(), game->iterations);
+
+  game->Restart();
+  Child::Frame();
+  EXPECT_EQ(game->fotosParent->ChildCount(), 0);
+  EXPECT_EQ(game->targetImage->sprite, game->animals[game->CurrentTarget()].foto);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "core/manager_sound.h"
+#include "games/paths/tracing/controller.h"
+#include "playtest/player.h"
+
+namespace Tracing {
+namespace {
+
+/// The next form that can be traced.
+Form& AwaitForm() {
+  EXPECT_TRUE(Child::WaitUntil([] {
+    return Form::instance && !Form::instance->IsFinished() && !Form::instance->segments[0]->blocked;
+  }));
+  return *Form::instance;
+}
+
+Vec2 StartOf(const Form& form, int segment) {
+  return ScreenPoint(form.node(), form.segments[segment]->image->Start());
+}
+
+TEST(TracingStrokes, AreCutIntoEqualPiecesThatKeepTheirCorners) {
+  const std::vector<Polyline> pieces = Cut(ParseStroke("M 0 0 L 0 30 30 30 "), 25);
+  ASSERT_EQ(pieces.size(), 3u);
+  for (const Polyline& piece : pieces) EXPECT_NEAR(LengthOf(piece), 20, 0.01f);
+  EXPECT_THAT(pieces[1], testing::Contains(Vec2{0, -30}));
+
+  for (const char* malformed : {"", "M 0 0", "M 0 0 L 5", "5 5 9 9", "C 1 1 2 2 3 3", "M 0 0 Z"}) {
+    EXPECT_TRUE(ParseStroke(malformed).empty()) << malformed;
+    EXPECT_EQ(Log::TakeErrors().size(), 1u) << malformed;
+  }
+}
+
+TEST(Tracing, OnlyATouchNearTheHeadOfThePaintCounts) {
+  Child::Open("TracingLines0");
+  Form& form = AwaitForm();
+  const int gap = Form::controller->paintGap;
+
+  Child::Drag(StartOf(form, form.totalSegments - 1), StartOf(form, form.totalSegments / 2));
+  Child::Tap(StartOf(form, 0) + Vec2{0, 120});
+  form.SegmentSelected(gap + 1);
+  EXPECT_EQ(form.currentSegment, 0) << "backwards, beside the line, too far ahead";
+
+  Child::Press(StartOf(form, gap) + Vec2{0, 45});
+  Child::Wait(1);
+  EXPECT_EQ(form.currentSegment, gap + 1) << "a wobbly finger skips a little, and then rests";
+  EXPECT_EQ(form.segments[0]->image->color, Form::controller->paintedColor);
+  EXPECT_EQ(form.segments[gap + 1]->image->color, Form::controller->unpaintedColor);
+}
+
+TEST(Tracing, AFingerThatWasAlreadyDownPaintsNothing) {
+  Child::Open("TracingLines0");
+  ASSERT_TRUE(Child::WaitUntil([] { return static_cast<bool>(Form::instance); }));
+  Child::Wait(0.5f);
+  Child::Press(StartOf(*Form::instance, 0));
+  Child::Wait(1);
+  EXPECT_EQ(Form::instance->currentSegment, 0);
+  Child::MoveTo(StartOf(*Form::instance, 2));
+  EXPECT_EQ(Form::instance->currentSegment, 3);
+}
+
+TEST(Tracing, AStrokeIsTracedAcrossALaterOneWithoutPaintingIt) {
+  Child::Open("TracingCharacters1");
+  Controller& game = *Form::controller;
+  while (game.currentLevel == 0) {
+    Player::MakeMove(game);
+    Child::Frame();
+  }
+  const Form& cross = AwaitForm();
+  ASSERT_EQ(cross.sound, Narration("tracing_x"));
+  const int half = cross.totalSegments / 2;
+
+  Child::Drag(StartOf(cross, 0), StartOf(cross, half - 1), 0.25f);
+  EXPECT_EQ(cross.currentSegment, half);
+  EXPECT_TRUE(cross.GetPath()[half - 1].jump);
+  Child::Wait(0.5f);
+  EXPECT_TRUE(game.hand->node().IsActiveSelf());
+
+  Child::Drag(StartOf(cross, half), StartOf(cross, cross.totalSegments - 1), 0.25f);
+  EXPECT_EQ(game.currentLevel, 2);
+  EXPECT_FALSE(game.hand->node().IsActiveSelf());
+}
+
+TEST(Tracing, TheLastFormDoesNotWinItself) {
+  Child::Open("TracingLines0");
+  Controller& game = *Form::controller;
+  while (game.currentLevel < game.iterations - 1) {
+    Player::MakeMove(game);
+    Child::Frame();
+  }
+  Child::Wait(10);
+  EXPECT_FALSE(game.gameFinished);
+}
+
+}  // namespace
+}  // namespace Tracing

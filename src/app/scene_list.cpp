@@ -12,6 +12,9 @@
 #include "games/paths/maze/scene.h"
 #include "games/paths/pipes/scene.h"
 #include "games/paths/tracing/scene.h"
+#include "games/pictures/jigsaw/scene.h"
+#include "games/pictures/rotation/scene.h"
+#include "games/pictures/tangram/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
 #include "promo/scene.h"
@@ -27,6 +30,9 @@ void App::RegisterScenes() {
   Geometria::RegisterScenes();
   Dots::RegisterScenes();
   Flow::RegisterScenes();
+  MatchRotation::RegisterScenes();
+  Puzzle::RegisterScenes();
+  Tangram::RegisterScenes();
   Bubbles::RegisterScenes();
   Piano::RegisterScenes();
   Safari::RegisterScenes();

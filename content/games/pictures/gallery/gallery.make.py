@@ -30,7 +30,7 @@ PICTURES = {
     "party": ("room", "balloon framed-picture mantelpiece-clock piata",
               "potted-plant lulu . teddy-bear", "birthday-cake . . wrapped-gift", "cupcake candy"),
     "jungle": ("jungle", "parrot butterfly sloth sun-with-face",
-               "rumi . monkey palm-tree", ". . tiger crocodile", "pineapple banana"),
+               "rumi . monkey palm-tree", ". . tiger gorilla", "pineapple banana"),
     "town": ("town", "helicopter sun-behind-cloud dove balloon",
              "school house office-building convenience-store",
              "fire-engine taxi bus police-car", ""),

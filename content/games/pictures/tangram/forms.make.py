@@ -11,7 +11,7 @@ from figures import LEVELS, H, R
 
 PIXELS = 150  # The side of the square, as it is drawn.
 ROOM = (6.3, 6.6)  # For a figure inside the frame, in world units.
-LARGEST_SIDE = 2.2
+LARGEST_SIDE = 2.5
 
 
 def triangle(leg):

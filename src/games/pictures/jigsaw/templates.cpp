@@ -19,7 +19,8 @@ constexpr Color kPieceSeam = Palette::kPaper;
 // The tray, in design pixels. It stays below the back button.
 constexpr Placement kTray{.position = {0, -62}, .size = {200, 590}};
 constexpr float kTrayCorner = 30;
-constexpr float kTrayPadding = 8;
+constexpr float kItemGap = 4;
+constexpr Color kFelt = Color::Hex(0xDDBB8C);
 
 /// One piece of a picture. Both sprites are its cell with room for the tabs all round.
 struct Cut {
@@ -83,7 +84,7 @@ Node& AddMenuItem(Node& list, const Cut& cut) {
 
 /// Returns the list that takes the items.
 Node& AddTray(Node& canvas, Puzzle& puzzle, const BoardSetup& setup) {
-  const Panel panel = AddPanel(canvas, kTray, setup.swatch, kTrayCorner, setup.swatch.Pale());
+  const Panel panel = AddPanel(canvas, kTray, setup.swatch, kTrayCorner, kFelt);
   panel.node().Add<PuzzleHotFixScroll>().puzzleFixValues = setup.trayPlaces;
 
   Node& view = panel.sheet->node().AddChild("View", {.anchors = Anchor::kFill});
@@ -94,7 +95,7 @@ Node& AddTray(Node& canvas, Puzzle& puzzle, const BoardSetup& setup) {
   auto& layout = list.Add<GridLayout>();
   layout.columns = 1;
   layout.align = {0.5f, 1};
-  layout.spacing = {0, -kTrayPadding};  // The room for tabs keeps the pieces apart.
+  layout.spacing = {0, kItemGap};
 
   puzzle.scroll = view.Add<ScrollView>();
   puzzle.scroll->content = list;
@@ -113,8 +114,8 @@ void AddHintButton(Node& canvas, Puzzle& puzzle) {
 }  // namespace
 
 NodePtr MakeBoard(const BoardSetup& setup) {
-  constexpr Vec2 kFrame{0.5f, 0.62f};
-  constexpr float kFrameCorner = 0.55f;
+  constexpr Vec2 kFrame{0.5f, 0.58f};
+  constexpr float kFrameCorner = 0.4f;
 
   NodePtr root = Node::Make("Board");
   auto& puzzle = root->Add<Puzzle>();

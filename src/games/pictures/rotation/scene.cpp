@@ -19,9 +19,9 @@ struct LevelSetup {
 constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
     {2, 2, 2, {3, 3}, {"picnic", "party", "beach", "winter", "farm"}},
     {3, 2, 3, {3, 2}, {"fair", "castle", "jungle", "autumn", "town"}},
-    {3, 3, 5, {3, 3}, {"reef", "pond", "camp", "savanna", "band"}},
+    {3, 3, 5, {3, 3}, {"reef", "pond", "party", "savanna", "band"}},
     {4, 3, 6, {4, 3}, {"town", "farm", "winter", "picnic", "castle"}},
-    {4, 3, 11, {4, 3}, {"moon", "reef", "jungle", "band", "beach"}},
+    {4, 3, 11, {4, 3}, {"pond", "reef", "jungle", "band", "beach"}},
 }};
 
 // In world units. The picture stays below the progress bar and the back button.

@@ -2,6 +2,7 @@
 #include "games/arcade/bubbles/scene.h"
 #include "games/arcade/farm/scene.h"
 #include "games/arcade/piano/scene.h"
+#include "games/arcade/runner/scene.h"
 #include "games/arcade/safari/scene.h"
 #include "games/arcade/simon/scene.h"
 #include "games/numbers/counting/scene.h"
@@ -33,6 +34,7 @@ void App::RegisterScenes() {
   MatchRotation::RegisterScenes();
   Puzzle::RegisterScenes();
   Tangram::RegisterScenes();
+  Runner::RegisterScenes();
   Bubbles::RegisterScenes();
   Piano::RegisterScenes();
   Safari::RegisterScenes();

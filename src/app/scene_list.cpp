@@ -14,8 +14,11 @@
 #include "games/paths/pipes/scene.h"
 #include "games/paths/tracing/scene.h"
 #include "games/pictures/crossword/scene.h"
+#include "games/pictures/jigsaw/scene.h"
 #include "games/pictures/memory/scene.h"
 #include "games/pictures/quiz/scene.h"
+#include "games/pictures/rotation/scene.h"
+#include "games/pictures/tangram/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
 #include "promo/scene.h"
@@ -34,6 +37,9 @@ void App::RegisterScenes() {
   Crosswords::RegisterScenes();
   Quiz::RegisterScenes();
   FindPairs::RegisterScenes();
+  MatchRotation::RegisterScenes();
+  Puzzle::RegisterScenes();
+  Tangram::RegisterScenes();
   Runner::RegisterScenes();
   Bubbles::RegisterScenes();
   Piano::RegisterScenes();

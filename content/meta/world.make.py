@@ -40,7 +40,7 @@ LANDS = {
         far="palm volcano palm palm fern", near="fern hibiscus fern mushroom"),
     "farm": dict(
         at=(-9.8, -4.7), flip=1, shore=SAND, turf=(0xBCDD62, 0x97C04A, 0xD2E87E), sky=("#B4E2FA", "#FFF6D9"),
-        pets={"Bibi": (-1.6, -1.2), "Dodo": (1.8, -1.2)}, pond=(2.4, -1.1, 1.15),
+        pets={"Bibi": (-1.6, -1.2), "Dodo": (1.8, -1.2)}, pond=(1.9, -1.1, 1.35),
         props="barn -.1 1 .85, autumn_tree -2.7 .8 .6, hay 1.9 1 .7, hay 2.7 .7 .5, fence 3.3 1.2 .42, sunflower -3.9 -.5 .8,"
               "sunflower -3.4 -.9 .8, sunflower -3 -1.4 .7, tall_grass 3.8 -.2 .6, daisy .1 -1.8 .55",
         far="autumn_tree barn hay apple_tree fence", near="sunflower hay sunflower tall_grass"),
@@ -51,14 +51,14 @@ LANDS = {
               "rock 0 -1.6 .45, tall_grass 3 -1.4 .45, crab -3.6 -1.9 .7",
         far="acacia pyramid pyramid acacia cactus", near="cactus rock tall_grass"),
     "dream": dict(
-        at=(0, 7.3), flip=-1, shore=(0xFFE0F0, 0xE5A9D0), turf=(0xC5A8F5, 0xA283E3, 0xD8C2FA), sky=("#C9B8F7", "#FFE6F3"),
+        at=(0, 7.1), flip=-1, shore=(0xFFE0F0, 0xE5A9D0), turf=(0xC5A8F5, 0xA283E3, 0xD8C2FA), sky=("#C9B8F7", "#FFE6F3"),
         pets={"Sami": (-1.9, -1.4), "Nela": (1.9, -1.3)},
-        props="rainbow -2.3 1.1 .8, castle .1 .7 .9, blossom_tree 2.8 .8 .58, crystal -3.8 -.1 .75, crystal 3.8 -.6 .65,"
+        props="castle -2.5 .7 .78, rainbow .3 .5 .72, blossom_tree 3 .7 .58, crystal -3.8 -.1 .75, crystal 3.8 -.6 .65,"
               "mushroom 0 -1.5 .65, pink_flower -.5 -.6 .5, blue_flower .5 -.5 .5",
         far="blossom_tree castle rainbow blossom_tree crystal", near="crystal mushroom pink_flower blue_flower"),
 }
 ISLETS = [(0.2, -8.3, "lighthouse"), (-18, -0.8, "palm"), (18.4, -0.6, "palm"), (-16.5, 9, "rock"), (17, -9.4, "cactus")]
-AFLOAT = ("boat -4 -4.9 .9, whale 3.4 -4.9 .9, fish -.4 -4.5 .7, boat 16.4 7.6 1, whale -9 9 1, fish 8 8.6 .8, fish 8.9 9.1 .6,"
+AFLOAT = ("boat -3.4 -5.9 .9, whale 3.4 -4.9 .9, fish -.4 -4.5 .7, boat 16.4 7.6 1, whale -9 9 1, fish 8 8.6 .8, fish 8.9 9.1 .6,"
           "boat -17.5 -7.5 1, fish -6 -9.6 .8, whale 19.5 4 1, fish -19 4 .8, boat 7.5 -10 .9, fish -13.5 -.6 .7, fish 14 -.8 .7")
 
 
@@ -128,10 +128,10 @@ HEIGHTS = dict(hay=110, fence=70, fern=130, cactus=150, crystal=120, igloo=170, 
 
 
 def backdrop(name, it):
-    """The pet stands at x = 1032, and the bars lie left of 780."""
+    """The pet stands at x = 1032 and the bars lie left of 780, so the land's landmark goes on the right."""
     top, edge, patch = (f"#{colour:06X}" for colour in it["turf"])
     far, near = it["far"].split(), it["near"].split()
-    horizon = zip((70, 560, 1330, 1560, 1700, 290, 790), far + [far[0], far[4]])
+    horizon = zip((70, 1340, 560, 1560, 1700, 290, 790), far + [far[0], far[4]])
     front = ((60, 700), (220, 640), (420, 735), (720, 700), (1320, 690), (1430, 740), (1560, 640), (1690, 715))
     return f'''<symbol id="{name}" viewBox="0 0 1750 750">
 <linearGradient id="{name}-sky" x2="0" y2="1"><stop stop-color="{it["sky"][0]}"/><stop offset=".6" stop-color="{it["sky"][1]}"/></linearGradient>

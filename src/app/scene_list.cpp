@@ -2,6 +2,7 @@
 #include "games/arcade/bubbles/scene.h"
 #include "games/arcade/farm/scene.h"
 #include "games/arcade/piano/scene.h"
+#include "games/arcade/runner/scene.h"
 #include "games/arcade/safari/scene.h"
 #include "games/arcade/simon/scene.h"
 #include "games/numbers/counting/scene.h"
@@ -12,6 +13,12 @@
 #include "games/paths/maze/scene.h"
 #include "games/paths/pipes/scene.h"
 #include "games/paths/tracing/scene.h"
+#include "games/pictures/crossword/scene.h"
+#include "games/pictures/jigsaw/scene.h"
+#include "games/pictures/memory/scene.h"
+#include "games/pictures/quiz/scene.h"
+#include "games/pictures/rotation/scene.h"
+#include "games/pictures/tangram/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
 #include "meta/scenes.h"
@@ -29,6 +36,13 @@ void App::RegisterScenes() {
   Geometria::RegisterScenes();
   Dots::RegisterScenes();
   Flow::RegisterScenes();
+  Crosswords::RegisterScenes();
+  Quiz::RegisterScenes();
+  FindPairs::RegisterScenes();
+  MatchRotation::RegisterScenes();
+  Puzzle::RegisterScenes();
+  Tangram::RegisterScenes();
+  Runner::RegisterScenes();
   Bubbles::RegisterScenes();
   Piano::RegisterScenes();
   Safari::RegisterScenes();

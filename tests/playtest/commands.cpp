@@ -53,10 +53,7 @@ class Photographer final : public Referable {
   bool tookOpening_ = false;
 };
 
-bool IsLevel(const std::string& scene) {
-  return std::ranges::count(LevelScenes(), scene) > 0 ||
-         (Child::Find<Level>() && Player::Exists(*Child::Find<Level>()));
-}
+bool IsLevel(const std::string& scene) { return std::ranges::count(LevelScenes(), scene) > 0; }
 
 double Milliseconds(const Action& work) {
   const auto start = std::chrono::steady_clock::now();

@@ -3,7 +3,7 @@
 #include "core/helpers/routines.h"
 #include "games/numbers/drag_and_drop.h"
 #include "kit/ratios.h"
-#include "platform/scene/scenes.h"
+#include "kit/scene_limits.h"
 
 namespace NumberGames {
 namespace {
@@ -16,8 +16,7 @@ constexpr float kReactionTime = 1;
 
 bool Game::AcceptSettings() const {
   const std::optional<std::string> fault = Fault();
-  if (fault) Log::Error("The scene \"{}\" cannot be played: {}", Scenes::Active().name, *fault);
-  return !fault;
+  return !fault || SceneKeeps({{false, *fault}});
 }
 
 void Game::BeginVisit(std::optional<float> tutorialDelay) {

@@ -19,6 +19,11 @@ constexpr float kLongScreen = 1.9f;
 
 }  // namespace
 
+void Controller::UpdateParentsSize() {
+  const float factor = FitFactor(*frameSprite.at(0));
+  for (const Ref<Graphic>& frame : frameSprite) SetFlatScale(frame->node(), factor);
+}
+
 void Controller::Start2() {
   ReportStart("counting");
   instance = this;

@@ -33,10 +33,14 @@ class Controller final : public NumberGames::Game {
   std::vector<Ref<UIDropSlot>> respuestas;  ///< The slots and the tray.
   Ref<Node> confirmar;
   float char_width = 4;
+  std::vector<Ref<Graphic>> frameSprite;  ///< For a board of several frames.
 
   // The round that is showing.
   Nodes frutas;
   Nodes numeros;  ///< By bar.
+
+  /// Fits all of `frameSprite` to the screen by the factor that fits the first.
+  void UpdateParentsSize();
 
   /// The confirm button.
   void comprobar();

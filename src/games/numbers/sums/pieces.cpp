@@ -2,7 +2,6 @@
 
 #include "core/manager_sound.h"
 #include "games/numbers/sums/controller.h"
-#include "platform/time/time.h"
 
 namespace Suma {
 namespace {
@@ -55,12 +54,6 @@ void UIDragItem::OnReleased() {
     ManagerSound::PlayNarration(spoken[cesta->contador]);
   }
   Log::Debug("{}", node().GetInParents<UIDropSlot>()->contador);
-}
-
-void Click::OnPress() { clickStart_ = Time::Now(); }
-
-void Click::OnClick() {
-  if (action) action(static_cast<float>(Time::Now() - clickStart_));
 }
 
 }  // namespace Suma

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/helpers/routines.h"
 #include "games/numbers/drag_and_drop.h"
+#include "kit/behaviours/press_timer.h"
 
 namespace Suma {
 
@@ -45,16 +45,6 @@ class UIDragItem final : public NumberGames::DragItem {
 };
 
 /// Hears presses on the character's collider.
-class Click final : public Component, public PointerListener {
- public:
-  /// Given the seconds that the press lasted, if it ends on the character.
-  Routines::FloatMethod action;
-
- private:
-  void OnPress() override;
-  void OnClick() override;
-
-  double clickStart_ = 0;
-};
+using Click = PressTimer;
 
 }  // namespace Suma

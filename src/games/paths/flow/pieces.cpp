@@ -1,7 +1,6 @@
 #include "games/paths/flow/pieces.h"
 
 #include "games/paths/flow/controller.h"
-#include "platform/time/time.h"
 
 namespace Flow {
 namespace {
@@ -42,11 +41,5 @@ void Cell::SetOpacity(float opacity) {
 void Cell::OnPress() { controller->CellPress(place); }
 void Cell::OnPointerEnter() { controller->CellEnter(place); }
 void Cell::OnRelease() { controller->CellRelease(); }
-
-void Click::OnPress() { clickStart_ = Time::Now(); }
-
-void Click::OnClick() {
-  if (action) action(Time::Now() - clickStart_);
-}
 
 }  // namespace Flow

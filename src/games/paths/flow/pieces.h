@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/helpers/routines.h"
+#include "kit/behaviours/press_timer.h"
 #include "kit/grid/grid_cell.h"
 #include "platform/animation/animator.h"
 #include "platform/input/listeners.h"
@@ -74,16 +74,6 @@ class Cell final : public Component, public PointerListener {
 };
 
 /// Times a press on the character.
-class Click final : public Component, public PointerListener {
- public:
-  /// Given the seconds that the press lasted, if it ends on the character.
-  Routines::FloatMethod action;
-
- private:
-  void OnPress() override;
-  void OnClick() override;
-
-  double clickStart_ = 0;
-};
+using Click = PressTimer;
 
 }  // namespace Flow

@@ -1,0 +1,170 @@
+#include "games/arcade/runner/course.h"
+
+#include "games/arcade/runner/player.h"
+#include "games/arcade/runner/things.h"
+#include "kit/widgets/widgets.h"
+#include "platform/storage/json.h"
+
+namespace Runner {
+namespace {
+
+enum Row { kAboveThePlanks, kOnThePlanks, kPlanks, kOnTheGround, kGround };
+
+constexpr float kSecondsPerColumn = 0.25f;
+
+// Heights in a segment.
+constexpr float kGroundTop = 1.5f;
+constexpr float kTier = 2.2f;  // The player fits beneath a plank, and jumps well above it.
+constexpr float kPlankTop = kGroundTop + kTier;
+constexpr float kPlankThickness = 0.3f;
+constexpr float kPitBottom = 0.5f;
+
+/// From left to right.
+struct Span {
+  float from, to;
+
+  float Length() const { return to - from; }
+};
+
+/// Repeats a picture from its node to the right, stretched a little so that whole copies fit.
+class Strip final : public Graphic {
+ public:
+  Strip(Sprite sprite, float length) : sprite_(std::move(sprite)), length_(length) {}
+
+  void Paint(const Painter& painter) const override {
+    constexpr float kOverlap = 0.02f;  // Or a hairline would show between two copies.
+    const Rect tile{sprite_.AroundPivot().min / kPixelsPerUnit,
+                    sprite_.AroundPivot().max / kPixelsPerUnit};
+    const int count = std::max(1.f, std::round(length_ / tile.Width()));
+    const float width = length_ / count;
+    for (int i = 0; i < count; ++i) {
+      painter.Picture(
+          sprite_, {{i * width - kOverlap, tile.min.y}, {(i + 1) * width + kOverlap, tile.max.y}});
+    }
+  }
+
+ private:
+  Sprite sprite_;
+  float length_;
+};
+
+class SegmentBuilder {
+ public:
+  SegmentBuilder(Node& segment, const Chart& chart, const World& world, float speed)
+      : segment_(segment), chart_(chart), world_(world), column_(speed * kSecondsPerColumn) {}
+
+  void Build() {
+    segment_.Add<Segment>().length = chart_.rows[kGround].size() * column_;
+    for (const Span span : SpansOf(kGround, '#')) AddGround(span);
+    for (const Span span : SpansOf(kGround, '~')) AddHole(span);
+    for (const Span span : SpansOf(kPlanks, '=')) AddPlank(span);
+    AddThings(kOnTheGround, kGroundTop);
+    AddThings(kOnThePlanks, kPlankTop);
+    AddThings(kAboveThePlanks, kPlankTop + kTier);
+  }
+
+ private:
+  std::vector<Span> SpansOf(Row row, char mark) const {
+    const std::string& text = chart_.rows[row];
+    std::vector<Span> spans;
+    for (size_t from = text.find(mark); from != std::string::npos;) {
+      const size_t to = std::min(text.find_first_not_of(mark, from), text.size());
+      spans.push_back({from * column_, to * column_});
+      from = text.find(mark, to);
+    }
+    return spans;
+  }
+
+  Node& AddStrip(const std::string& piece, Span span, float y, int order) {
+    Node& node = segment_.AddChild(piece, {.position = {span.from, y}});
+    node.Add<Strip>(Sprite::Load(world_.Art(piece)), span.Length()).order = order;
+    return node;
+  }
+
+  Image& AddProp(const std::string& piece, Vec2 at, int order) {
+    Image& picture = AddPicture(segment_, world_.Art(piece), {.position = at});
+    picture.order = order;
+    return picture;
+  }
+
+  void AddGround(Span span) {
+    Node& ground = AddStrip("ground", span, kGroundTop, Order::kGround);
+    ground.layer = kGroundLayer;
+    ground.Add<Floor>();
+    std::vector<Vec2> outline{
+        {0, -kGroundTop}, {span.Length(), -kGroundTop}, {span.Length(), 0}, {}};
+
+    // A corner at the seam would trip the player, so a shallow ramp leads out of the last segment.
+    constexpr Vec2 kRampFoot{-2, -0.03f};
+    if (span.from == 0) outline.push_back(kRampFoot);
+    MakePhysical(ground.Add<PolygonCollider>(outline), Collider::Role::Solid);
+  }
+
+  void AddHole(Span span) {
+    AddStrip("pit", span, kGroundTop, Order::kPit);
+    AddProp("bank", {span.from, kGroundTop}, Order::kThings);
+    AddProp("bank", {span.to, kGroundTop}, Order::kThings).flipX = true;
+    Node& gap = AddStrip("water", span, kPitBottom, Order::kWater);
+    gap.Add<Gap>();
+    AddSlab(gap, {span.Length(), kPitBottom});
+  }
+
+  void AddPlank(Span span) {
+    constexpr float kPostInset = 0.5f, kPostSpacing = 5;
+    Node& plank = AddStrip("plank", span, kPlankTop, Order::kGround);
+    plank.layer = kGroundLayer;
+    plank.Add<Floor>().is_traspassable = true;
+    AddSlab(plank, {span.Length(), kPlankThickness});
+
+    const int bays = std::ceil(span.Length() / kPostSpacing);
+    for (int post = 0; post <= bays; ++post) {
+      const float x = Lerp(span.from + kPostInset, span.to - kPostInset, Fraction(post, bays));
+      AddProp("post", {x, kPlankTop}, Order::kScenery);
+    }
+  }
+
+  /// A solid box whose upper left corner is the node.
+  static void AddSlab(Node& node, Vec2 size) {
+    MakePhysical(node.Add<BoxCollider>(size), Collider::Role::Solid).offset = {size.x / 2,
+                                                                               -size.y / 2};
+  }
+
+  void AddThings(Row row, float y) {
+    const std::string& text = chart_.rows[row];
+    for (size_t i = 0; i < text.size(); ++i) {
+      NodePtr thing = MakeThing(text[i], world_);
+      if (!thing) continue;
+      thing->SetLocalPosition(thing->LocalPosition() + Vec3{(i + 0.5f) * column_, y});
+      segment_.AddChild(std::move(thing));
+    }
+  }
+
+  Node& segment_;
+  const Chart& chart_;
+  const World& world_;
+  const float column_;
+};
+
+}  // namespace
+
+bool Chart::HasPoint() const {
+  return std::ranges::any_of(rows, [](const auto& row) { return row.find('*') != row.npos; });
+}
+
+std::vector<Chart> LoadCharts(const std::string& list) {
+  std::vector<Chart> charts;
+  for (const auto& [name, chart] :
+       Json::Load("games/arcade/runner/segments.json")[list].Members()) {
+    charts.push_back({name, chart["fromLevel"].AsInt(), {}});
+    for (const Json& row : chart["rows"].Items()) charts.back().rows.push_back(row.AsString());
+  }
+  return charts;
+}
+
+NodePtr MakeSegment(const Chart& chart, const World& world, float speed) {
+  NodePtr segment = Node::Make(chart.name);
+  SegmentBuilder(*segment, chart, world, speed).Build();
+  return segment;
+}
+
+}  // namespace Runner

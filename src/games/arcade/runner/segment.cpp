@@ -1,0 +1,33 @@
+#include "games/arcade/runner/segment.h"
+
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/render/image.h"
+
+namespace Runner {
+
+void Segment::CalculateLength() {
+  const std::vector<Image*> pictures = node().GetAllInChildren<Image>();
+  length = 0;
+  if (pictures.empty()) return;
+
+  Rect all = pictures.front()->Bounds();
+  for (const Image* picture : pictures) {
+    all = all.Including(picture->Bounds().min).Including(picture->Bounds().max);
+  }
+  length = all.Width();
+  const Vec3 shift{all.min.x - node().Position().x, 0};
+  for (Node* child : node().Children()) child->SetPosition(child->Position() - shift);
+}
+
+const Template& SegmentsChances::GetSegment() const {
+  const float draw = Random::Float(0, 1);
+  float sum = 0;
+  for (size_t i = 0; i < chances.size(); ++i) {
+    if (draw < (sum += chances[i])) return prefabs[i];
+  }
+  Log::Warning("THIS SHIET DOSNT WORK");
+  return prefabs.front();
+}
+
+}  // namespace Runner

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "games/pictures/crossword/controller.h"
+
+namespace Crosswords {
+
+/// The grid of `side` by `side` cells, with the slots for the word above it. It stands on a canvas
+/// below the controller, whose word length must be set.
+void AddBoard(Controller& game, int side);
+
+}  // namespace Crosswords

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Puzzle {
+
+void RegisterScenes();
+
+}  // namespace Puzzle

@@ -1,0 +1,96 @@
+#include "games/pictures/quiz/scene.h"
+
+#include "core/helpers/utils.h"
+#include "games/pictures/onlooker.h"
+#include "games/pictures/quiz/controller.h"
+#include "games/pictures/quiz/templates.h"
+#include "kit/ratios.h"
+#include "kit/widgets/level_frame.h"
+#include "platform/storage/json.h"
+
+namespace Quiz {
+namespace {
+
+using enum Trait;
+
+struct LevelSetup {
+  std::initializer_list<Trait> habitats;
+  int columns, rows, rounds;
+  Vec2 box;  ///< In world units.
+};
+
+const std::array<LevelSetup, kLevelsPerGame> kLevels{{
+    {{Sea, Savannah}, 2, 2, 3, {4.6f, 3.1f}},
+    {{Forest, Desert, Sea}, 3, 2, 3, {4.4f, 2.45f}},
+    {{IceRock, Savannah, River}, 3, 2, 4, {4.4f, 2.45f}},
+    {{Mountain, IceRock, Wetlands, Desert}, 3, 3, 3, {4, 1.83f}},
+    {{Mountain, Forest, Savannah, Desert, Sea}, 3, 3, 4, {3.8f, 1.8f}},
+}};
+
+/// As the content names them, in the order of Trait.
+constexpr std::array<std::string_view, 8> kHabitatNames{
+    "wetlands", "forest", "desert", "ice", "sea", "mountain", "savannah", "river"};
+
+/// An animal that would be at home in two of the boxes sits the level out.
+bool IsFair(const Json& otherHomes, const std::vector<Trait>& offered) {
+  return std::ranges::none_of(otherHomes.Items(), [&](const Json& home) {
+    return Utils::Contains(offered, Trait{Utils::ContainsInt(kHabitatNames, home.AsString())});
+  });
+}
+
+void SetHabitats(Controller& game, const LevelSetup& setup) {
+  const Json dwellers = Json::Load("games/pictures/quiz/animals.json");
+  game.availableTraits = setup.habitats;
+  game.totalTraits = std::ssize(setup.habitats);
+  for (const Trait trait : setup.habitats) {
+    const std::string name(kHabitatNames[static_cast<int>(trait)]);
+    game.traits.push_back({trait, Sprite::Load("games/pictures/quiz/habitats/" + name), name});
+    game.translations.push_back(Translations("games/pictures/quiz/habitats", name));
+    for (const auto& [animal, otherHomes] : dwellers[name].Members()) {
+      if (!IsFair(otherHomes, game.availableTraits)) continue;
+      game.animals.push_back({trait, Sprite::Load("emoji/" + animal)});
+    }
+  }
+}
+
+void LayOutTable(Node& scene, Controller& game, const LevelSetup& setup) {
+  constexpr float kWidestGrid = 6.6f, kLargestCard = 2.7f;
+  game.totalCols = setup.columns;
+  game.totalCards = setup.columns * setup.rows;
+  game.cardDistance = std::min(kLargestCard, kWidestGrid / setup.columns);
+  const Vec2 middle{Ratios::squared ? -2.5f : -2.1f, 0};
+  game.posCardsx = middle.x - game.cardDistance * (setup.columns - 1) / 2;
+  game.posCardsy = middle.y + game.cardDistance * (setup.rows - 1) / 2;
+  game.cardPrefab = [room = game.cardDistance] { return MakeCard(room); };
+  game.cardsParent = scene.AddChild("Cards");
+
+  game.answerSize = setup.box.y;
+  game.answerPadding = 0.16f;
+  game.answerPrefab = [size = setup.box] { return MakeAnswer(size); };
+  game.answersParent = scene.AddChild("Answers");
+}
+
+void Build(Node& scene, int level) {
+  const LevelSetup& setup = kLevels[level];
+  auto& game = scene.AddChild("Quiz").Add<Controller>();
+  game.cam =
+      AddLevelFrame(scene, game, {Cast::Rumi, "games/pictures/quiz/camp", "quiz_instruction"});
+  game.iterations = setup.rounds;
+  game.tutorial = level == 0;
+  game.hand = AddHand(scene);
+
+  // Up, so that the column clears the back button, and left where Rumi is to be seen.
+  Node& eye = game.cam->node();
+  eye.SetPosition(eye.Position() + Vec3{Ratios::squared ? 0.f : -1.1f, 0.6f});
+  SetHabitats(game, setup);
+  LayOutTable(scene, game, setup);
+
+  const Vec3 feet{std::max(game.cam->View().min.x + 1.9f, -7.8f), -3.7f};
+  game.characterSpine = AddOnlooker(scene, Cast::Rumi, {.position = feet, .scale = 0.82f});
+}
+
+}  // namespace
+
+void RegisterScenes() { RegisterLevels("Quiz", Build); }
+
+}  // namespace Quiz

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace MatchRotation {
+
+void RegisterScenes();
+
+}  // namespace MatchRotation

@@ -1,0 +1,140 @@
+#include "games/pictures/tangram/scene.h"
+
+#include "games/pictures/tangram/controller.h"
+#include "kit/widgets/level_frame.h"
+#include "kit/widgets/widgets.h"
+#include "platform/physics/collider.h"
+#include "platform/storage/json.h"
+
+namespace Tangram {
+namespace {
+
+/// How near a piece must be let go. The forms of each level are in forms.json.
+constexpr std::array<float, kLevelsPerGame> kSnapDistances{1.3f, 1.15f, 1, 0.9f, 0.8f};
+
+/// By piece type.
+constexpr Color kColors[]{Palette::kYellow.face, Palette::kGreen.face,  Palette::kRed.face,
+                          Palette::kOrange.face, Palette::kPurple.face, Color::Hex(0xFF7DB8),
+                          Palette::kBlue.face};
+constexpr Color kSilhouette = Color::Hex(0xCFC6E0);
+constexpr float kDrawnSide = 150;  // Of the square piece, in design pixels.
+
+// In world units. The frame and the tray stay below the progress bar and the back button.
+constexpr float kMiddleY = -0.8f, kHeight = 7.8f, kCorner = 0.55f;
+constexpr float kNarrowestFrame = 7.2f, kWidestFrame = 9;
+constexpr float kTrayWidth = 2.7f, kGap = 0.15f;
+constexpr float kFullSizeStrip = 4.6f;  // Fenna's, at the left.
+constexpr float kGroundY = -4.3f;
+constexpr float kSeparation = 2;
+constexpr float kLongestInTray = 2.25f;
+constexpr float kGrabRadius = 0.95f;
+
+constexpr int kBehindPieces = -1;
+
+Piece& AddPiece(Node& parent, const Json& target, float side) {
+  const int type = target["type"].AsInt();
+  const Sprite sprite = Sprite::Load(fmt::format("games/pictures/tangram/pieces/{}", type));
+  Node& node = parent.AddChild("Piece", {.size = sprite.size * side / kDrawnSide});
+  auto& piece = node.Add<Piece>();
+  piece.pieceType = static_cast<PieceType>(type);
+  piece.sr = node.Add<Image>(sprite);
+  return piece;
+}
+
+/// A thought bubble that shows what the silhouette is meant to be.
+void AddThought(Node& form, const std::string& emoji, Vec2 at) {
+  constexpr Vec2 kBubble{2.1f, 2.1f};
+  Node& thought = form.AddChild("Thought", {.position = at});
+  AddTile(thought, {.position = {-0.35f, -1.4f}, .size = kBubble / 5}, Palette::kSnow);
+  const Tile bubble = AddTile(thought, {.size = kBubble}, Palette::kSnow);
+  AddPicture(bubble.Face(), "emoji/" + emoji, {.size = kBubble * 0.64f});
+}
+
+NodePtr MakeForm(const Json& figure, float side, Vec2 thoughtAt) {
+  NodePtr form = Node::Make("Form");
+  form->Add<Form>().audioClip = AudioClip::Load("kit/sounds/complete");
+  for (const Json& target : figure["targets"].Items()) {
+    Node& node = AddPiece(*form, target, side).node();
+    node.SetLocalPosition(Vec2{target["x"].AsFloat(), target["y"].AsFloat()} * side);
+    node.SetAngle(target["angle"].AsFloat());
+  }
+  AddThought(*form, figure["emoji"].AsString(), thoughtAt);
+  return form;
+}
+
+Panel AddBackPanel(Node& scene, const Controller& game, Vec2 middle, float width) {
+  const Panel panel = AddPanel(scene, {.position = middle, .size = {width, kHeight}},
+                               Palette::Of(game.colorOption), kCorner);
+  panel.node().Add<SortingGroup>(kBehindPieces);
+  return panel;
+}
+
+void AddTray(Node& scene, Controller& game, Vec2 middle) {
+  const Panel panel = AddBackPanel(scene, game, middle, kTrayWidth);
+  panel.sheet->color = Palette::Of(game.colorOption).Pale(0.88f);
+  const Node& sheet = panel.sheet->node();
+  game.trayMask =
+      scene.AddChild("Window", {.position = sheet.Position(), .size = sheet.Size()}).Add<Mask>();
+
+  Node& tray = scene.AddChild("Tray", {.position = sheet.Position()});
+  tray.Add<BoxCollider>(panel.node().Size());
+  game.piecesParent = tray.AddChild("Pieces");
+  game.scroll = tray.Add<ScrollViewSprite>();
+  game.scroll->content = game.piecesParent;
+}
+
+/// Every form of a level is made of the same pieces, so any one of them can stock the tray.
+void FillTray(Controller& game, const Json& figure, float side) {
+  float longest = 0;
+  for (const Json& target : figure["targets"].Items()) {
+    Piece& piece = AddPiece(*game.piecesParent, target, side);
+    longest = std::max(longest, piece.node().Size().y);
+    game.placeablePieces.emplace_back(piece);
+    game.piecesColors.push_back(kColors[static_cast<int>(piece.pieceType)]);
+  }
+  game.trayScale = std::min(1.f, kLongestInTray / longest);
+  for (const Ref<Piece>& piece : game.placeablePieces) {
+    piece->node().Add<CircleCollider>(kGrabRadius / game.trayScale);
+  }
+
+  const float window = game.trayMask->node().Size().y;
+  const float hidden = kSeparation * std::ssize(game.placeablePieces) - window;
+  game.scroll->separation = kSeparation;
+  game.scroll->minPos = (window - kSeparation) / 2 - kGap;
+  game.scroll->maxPos = game.scroll->minPos + std::max(0.f, hidden + 2 * kGap);
+}
+
+void Build(Node& scene, int level) {
+  auto& game = scene.AddChild("Tangram").Add<Controller>();
+  game.cam = AddLevelFrame(scene, game,
+                           {Cast::Fenna, "games/pictures/tangram/garden", "tangram_instruction"});
+  game.correctDistance = kSnapDistances[level];
+  game.startingColor = kSilhouette;
+  game.pickSound = AudioClip::Load("kit/sounds/pick");
+
+  // From the left: Fenna, the frame and the tray, together in the middle of the view.
+  const float room = game.cam->View().Width() - kTrayWidth - 3 * kGap;
+  const float frameWidth = std::clamp(room - kFullSizeStrip, kNarrowestFrame, kWidestFrame);
+  const float strip = std::min(room - frameWidth, kFullSizeStrip);
+  const Vec2 frameAt{(strip - kGap - kTrayWidth) / 2, kMiddleY};
+  const Vec2 feet{frameAt.x - frameWidth / 2 - strip * 0.57f, kGroundY};
+  const float scale = strip / kFullSizeStrip;
+  AddBackPanel(scene, game, frameAt, frameWidth);
+  AddTray(scene, game, frameAt + Vec2{(frameWidth + kTrayWidth) / 2 + kGap, 0});
+  game.frameSprite = scene.AddChild("Frame", {.position = frameAt});
+  game.characterSpine = AddCharacter(scene, Cast::Fenna, {.position = feet, .scale = scale});
+
+  const Json content = Json::Load("games/pictures/tangram/forms.json")[level];
+  const float side = content["side"].AsFloat();
+  const Vec2 aboveFenna = feet + Vec2{0.4f, 5.5f * scale + 1.7f} - frameAt;
+  for (const Json& figure : content["forms"].Items()) {
+    game.formPrefabs.push_back([=] { return MakeForm(figure, side, aboveFenna); });
+  }
+  FillTray(game, content["forms"][0], side);
+}
+
+}  // namespace
+
+void RegisterScenes() { RegisterLevels("Tangram", Build); }
+
+}  // namespace Tangram

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tangram {
+
+void RegisterScenes();
+
+}  // namespace Tangram

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "core/manager_scenes.h"
+#include "games/pictures/quiz/controller.h"
+#include "playtest/player.h"
+
+namespace Quiz {
+namespace {
+
+/// Loads a scene and stops before its first frame, so that its data can be changed.
+Controller& Prepare(const std::string& scene) {
+  ManagerScenes::LoadScene(scene);
+  Scenes::RunPendingOperations();
+  return *Child::Find<Controller>();
+}
+
+TEST(HabitatQuiz, AStrayCardSlidesBackAndOnlyAWrongBoxIsAMistake) {
+  Child::Open("Quiz0", {.language = "de"});
+  const Ref game = Child::Find<Controller>();
+  const Ref card = Child::Find<Card>();
+  EXPECT_EQ(game->GetAnswer(Trait::Sea)->traitText->text, "Meer");
+  int mistakes = 0;
+  Level::OnAnswerWrong.Add([&](Level&) { ++mistakes; });
+
+  const Vec2 home = ScreenPoint(card->node());
+  const Ref wrongBox = game->answers[game->answers[0]->trait == card->trait];
+  for (const Vec2 target : {Vec2{200, 600}, ScreenPoint(wrongBox->node())}) {
+    EXPECT_EQ(mistakes, 0);
+    Child::Drag(home, target, 1);
+    Child::Wait(1);
+    EXPECT_LT(Distance(ScreenPoint(card->node()), home), 0.1f);
+  }
+  EXPECT_EQ(mistakes, 1);
+  EXPECT_EQ(game->remainingCards, game->totalCards);
+}
+
+TEST(HabitatQuiz, EveryLevelFillsItsGridAndGivesEachBoxAChoiceOfAnimals) {
+  Child::Open("Quiz0");
+  for (const char* scene : {"Quiz0", "Quiz1", "Quiz2", "Quiz3", "Quiz4"}) {
+    const Controller& game = Prepare(scene);
+    EXPECT_GT(std::ssize(game.animals), game.totalCards) << scene;
+    for (const Trait trait : game.availableTraits) {
+      EXPECT_GE(std::ranges::count(game.animals, trait, &Animal::trait), 2) << scene;
+    }
+  }
+}
+
+TEST(HabitatQuiz, ARoundCountsTheCardsDealtAndNoneAtAllIsRefused) {
+  Child::Open("Quiz0");
+  Prepare("Quiz1").animals.resize(2);
+  EXPECT_EQ(PlayLevel(), Outcome::Won);
+  Child::Wait(1);
+
+  Prepare("Quiz2").animals.clear();
+  Child::Wait(1);
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Quiz2")));
+}
+
+}  // namespace
+}  // namespace Quiz

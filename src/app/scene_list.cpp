@@ -21,11 +21,13 @@
 #include "games/pictures/tangram/scene.h"
 #include "kit/transition.h"
 #include "menu/scenes.h"
+#include "meta/scenes.h"
 #include "promo/scene.h"
 
 void App::RegisterScenes() {
   RegisterTransitionScenes();
   Menu::RegisterScenes();
+  Menu::RegisterMetaScenes();
   RegisterAdvertisementScene();
 
   // The games.

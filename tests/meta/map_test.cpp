@@ -1,0 +1,185 @@
+#include "core/main_config.h"
+#include "meta/keeper.h"
+#include "playtest/commands.h"
+#include "playtest/player.h"
+#include "support/other_process.h"
+
+namespace {
+
+using namespace Keeper;
+using Shell::IsShowing;
+using Shell::Settle;
+using testing::ElementsAre;
+
+TEST(Pets, AreEarnedAdoptedCaredForAndMissedByTheNextRun) {
+  InAnotherProcess([] {
+    Child::Open("Flow0");
+    ASSERT_EQ(PlayLevel(), Outcome::Won);
+    Child::Wait(5);
+    Child::Tap("Next");
+    ASSERT_TRUE(Child::WaitForScene("Flow1"));
+    ASSERT_EQ(PlayLevel(), Outcome::Won);
+    Child::Wait(5);
+    Child::Tap("World");
+    ASSERT_TRUE(Child::WaitForScene("Map"));
+    EXPECT_EQ(CounterShows(), (V4{0, 0, 105, 0}));
+    EXPECT_EQ(CountNodes("Affordable"), 1);
+
+    constexpr int kYuki = 3;  // The one pet that red stars alone pay for.
+    ASSERT_EQ(TheMap().PopupId(), kYuki);
+    Child::Tap("Buy");
+    ASSERT_TRUE(Child::WaitForScene("Tamagochi"));
+    EXPECT_EQ(CounterShows(), (V4{0, 0, 15, 0}));
+
+    OpenTray("Heart");
+    Child::Tap("Item0");
+    Pat(30);
+    EXPECT_EQ(Record().resources, (V4{5, 5, 25, 5}));
+    OpenTray("Water");
+    Child::Tap("Item0");
+    Shower(4.2f);
+    EXPECT_EQ(Record().resources, (V4{10, 10, 35, 10}));
+    OpenTray("Food");
+    for (const char* item : {"Item0", "Item1", "Item2"}) Feed(item);
+    Child::Tap("BackToMap");
+    ASSERT_TRUE(Child::WaitForScene("Map"));
+    EXPECT_EQ(CounterShows(), (V4{15, 15, 45, 15}));
+    EXPECT_EQ(CountNodes("NeedsCare"), 0);
+
+    Child::Tap("BarButton");
+    EXPECT_TRUE(Child::WaitForScene("Menu"));
+  });
+  Device::AdvanceClock(31 * 60);
+  Child::Open("Map");
+  EXPECT_EQ(Record().resources, (V4{15, 15, 45, 15}));
+  EXPECT_EQ(CountNodes("NeedsCare"), 1);
+  Choose(3);
+  ASSERT_TRUE(Child::WaitForScene("Tamagochi"));
+  EXPECT_EQ(ThePet().animalName->text, "Yuki");
+  using enum Tamagochi::Need;
+  EXPECT_EQ(ThePet().IsFull(kHeart) + ThePet().IsFull(kWater) + ThePet().IsFull(kFood), 2);
+}
+
+TEST(Map, AKillDuringThePurchaseKeepsThePetAndTheChange) {
+  InAnotherProcess([] {
+    SaveRecord({90, 0, 0, 50});
+    Child::Open("Map");
+    Choose(kMila);
+    Child::Tap("Buy");
+    Child::Tap("Buy");
+  });
+  Child::Open("Map");
+  EXPECT_EQ(Record().resources, (V4{0, 0, 0, 50}));
+  EXPECT_THAT(Record().tamagochiAnimals, ElementsAre(V2{kMila, 3}));
+  EXPECT_TRUE(TheMap().mapButtons[kMila]->bought);
+}
+
+TEST(Map, NothingIsSoldToThePoorOrFromAClosedPopUp) {
+  SaveRecord({89, 0, 0, 45});
+  Child::Open("Map");
+  Choose(kMila);
+  EXPECT_THAT(Shell::Narrations(), ElementsAre("mila"));
+  Child::Tap("Buy");
+  Child::Tap("Close");
+  TheMap().PopupBuy();
+  EXPECT_THAT(Record().Items, testing::IsEmpty());
+
+  TapOnMap(kTibo);  // While the last offer is still shrinking.
+  Child::Wait(1);
+  EXPECT_EQ(TheMap().PopupId(), kTibo);
+  EXPECT_TRUE(IsShowing("Popup"));
+}
+
+TEST(Map, ARequestedPetThatIsOwnedIsNotSoldAgain) {
+  std::vector<V2> everyPet;
+  for (int id = 0; id < 12; ++id) everyPet.push_back({id, 0});
+  SaveRecord(kFortune, everyPet);
+  Menu::Map::animalToShow = kBibi;
+  Child::Open("Map");
+  Settle();
+  Child::Tap("Buy");
+  TheMap().PopupBuy();
+  EXPECT_EQ(Record().resources, kFortune);
+}
+
+TEST(Map, LeavesOnlyOnce) {
+  SaveRecord(kFortune);
+  Child::Open("Map");
+  std::vector<std::string> loads;
+  Scenes::loaded.Add([&loads](Node& scene, Scenes::Mode) { loads.push_back(scene.name); });
+  Choose(kTibo);
+  Child::Tap("Buy");
+  Child::Wait(4);  // The purchase would open the pet in less time than leaving takes.
+  Child::PressBack();
+  TapOnMap(kTibo);
+  Child::PressBack();
+  Child::Wait(5);
+  EXPECT_THAT(loads, ElementsAre("Menu"));
+  EXPECT_EQ(Menu::Bar::Instance->node().LocalScale().x, 1);
+}
+
+TEST(Map, EveryPetIsReachedOnATabletAndTheBarStaysPut) {
+  Child::Open("Map", {.screen = {1024, 768}});
+  const Vec2 barButton = ScreenPoint(*Menu::Bar::Instance->button);
+  for (int id = 0; ManagerItems::IsInCatalogue(id); ++id) {
+    Choose(id);
+    ASSERT_EQ(TheMap().PopupId(), id);
+    EXPECT_LT(Distance(ScreenPoint(*Menu::Bar::Instance->button), barButton), 1);
+    Child::Tap("Close");
+    Child::Tap("Lens");
+    Child::Wait(0.7f);
+  }
+}
+
+TEST(Map, PansWithinItsLimitsButNotFromAPet) {
+  Child::Open("Map");
+  const Node& camera = TheMap().cam->node();
+  Child::Drag(ScreenPoint(TheMap().mapButtons[kTibo]->node()), {100, 100});
+  Settle();
+  EXPECT_EQ(camera.Position().xy(), Vec2());
+  for (int i = 0; i < 4; ++i) Child::Drag({1300, 400}, {100, 10});
+  EXPECT_EQ(camera.Position().xy(), Vec2(TheMap().maxPos, 6.5f));
+}
+
+TEST(Map, StrayIdsInTheSaveAreKeptButNotShown) {
+  SaveRecord({}, {{-3, 2}, {kTibo, 77}, {400, 1}});
+  Child::Open("Map");
+  EXPECT_EQ(CountNodes("NeedsCare"), 1);
+  EXPECT_EQ(Record().tamagochiAnimals.size(), 3u);
+}
+
+TEST(Map, DebugButtonsShiftTheClockAndEraseThePets) {
+  MainConfig::development = true;
+  SaveRecord({}, {{kTibo, 0}, {kMila, 0}, {kKiko, 0}});
+  Child::Open("Map");
+  const auto comeBack = [] {
+    Child::WaitForScene("Menu");
+    Child::Wait(2);
+    Child::Tap("BarButton");
+    Child::WaitForScene("Map");
+    Child::Wait(2);
+  };
+  Child::Tap("-1 h");
+  comeBack();
+  EXPECT_EQ(CountNodes("NeedsCare"), 2);
+  Child::Tap("Erase");
+  MainConfig::development = false;
+  comeBack();
+  EXPECT_FALSE(TheMap().mapButtons[kTibo]->bought);
+  EXPECT_FALSE(IsShowing("Erase"));
+}
+
+class PetsAndTheMonkey : public testing::TestWithParam<std::tuple<std::string, bool>> {};
+
+TEST_P(PetsAndTheMonkey, Survive) {
+  const auto& [scene, rich] = GetParam();
+  SaveRecord(rich ? kFortune : V4{});
+  EXPECT_TRUE(MonkeyAround(scene, {.seed = 7}, /*minutes=*/5));
+  EXPECT_TRUE(Record().resources.Covers({}));
+  EXPECT_EQ(Record().tamagochiAnimals.size(), Record().Items.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(RichAndPoor, PetsAndTheMonkey,
+                         testing::Combine(testing::Values("Map", "Tamagochi"), testing::Bool()));
+
+}  // namespace

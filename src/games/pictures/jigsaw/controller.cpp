@@ -2,6 +2,7 @@
 
 #include "core/helpers/utils.h"
 #include "core/main.h"
+#include "core/manager_scenes.h"
 #include "core/manager_sound.h"
 #include "kit/scene_limits.h"
 #include "menu/drop_down/desplegable.h"

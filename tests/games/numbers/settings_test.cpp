@@ -31,10 +31,10 @@ TEST(NumberGameSettings, ThoseThatCannotBePlayedAreRefusedByTheSceneName) {
     Scenes::Load(scene, Scenes::Mode::Single);
     Scenes::RunPendingOperations();
     spoil();
-    Child::Wait(1);
-    if (Scenes::Find("Confirm")) Child::Tap("Confirm");
-    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(scene)));
+    Child::Frame();
     EXPECT_FALSE(The<NumberGames::Game>().AwaitsAnswer()) << scene;
+    EXPECT_TRUE(Child::WaitForScene("Menu")) << scene;
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(scene)));
   }
 }
 

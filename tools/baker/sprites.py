@@ -4,7 +4,7 @@ from . import svg
 from .job import BakeError
 
 SCALE = 2
-HALF_COPY_ABOVE = 1024 * 1024  # Baked pixels.
+HALF_COPY_ABOVE = 700_000  # Baked pixels.
 LONGEST_SIDE = 8192  # Baked pixels; tablets load no larger texture.
 
 

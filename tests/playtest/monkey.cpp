@@ -100,7 +100,7 @@ void ForgiveUnbuiltScenes(std::vector<std::string>& errors) {
   };
   for (const std::string& error : Log::TakeErrors()) {
     const auto aboutLevel = [&](const auto& row) { return isAbout(error, row.first); };
-    if (isAbout(error, "Map") || std::ranges::any_of(MainConfig::gameRewards, aboutLevel)) continue;
+    if (std::ranges::any_of(MainConfig::gameRewards, aboutLevel)) continue;
     errors.push_back(error);
   }
 }

@@ -3,8 +3,14 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/base/log.h"
+#include "kit/transition.h"
 #include "platform/scene/scenes.h"
+
+/// For a level whose data cannot be played: says why, and takes the child back to the menu.
+inline void RefuseLevelData(std::string_view fault) {
+  Log::Error("The scene \"{}\" cannot be played: {}", Scenes::Active().name, fault);
+  Transition::GoToScene("Menu", true);
+}
 
 /// Something that a game needs of its scene's data.
 struct SceneLimit {
@@ -12,11 +18,11 @@ struct SceneLimit {
   std::string_view fault;
 };
 
-/// False, with an error that names the scene, at the first limit that is broken.
+/// Refuses the level, and returns false, at the first limit that is broken.
 inline bool SceneKeeps(std::initializer_list<SceneLimit> limits) {
   for (const auto& [kept, fault] : limits) {
     if (kept) continue;
-    Log::Error("The scene \"{}\" cannot be played: {}", Scenes::Active().name, fault);
+    RefuseLevelData(fault);
     return false;
   }
   return true;

@@ -16,7 +16,8 @@ constexpr float kReactionTime = 1;
 
 bool Game::AcceptSettings() const {
   const std::optional<std::string> fault = Fault();
-  return !fault || SceneKeeps({{false, *fault}});
+  if (fault) RefuseLevelData(*fault);
+  return !fault;
 }
 
 void Game::BeginVisit(std::optional<float> tutorialDelay) {

@@ -3,7 +3,7 @@
 #include "core/helpers/routines.h"
 #include "core/helpers/utils.h"
 #include "kit/ratios.h"
-#include "kit/transition.h"
+#include "kit/scene_limits.h"
 
 namespace Bubbles {
 namespace {
@@ -60,8 +60,7 @@ void Controller::Restart2() {
 
 void Controller::EnterLevel(const Config& level) {
   if (level.GetCanonIds().empty()) {
-    Log::Error("The bubble board \"{}\" is refused: it has no colour to shoot", level.Name);
-    return Transition::GoToScene("Menu", true);
+    return RefuseLevelData(fmt::format("board \"{}\" has no colour to shoot", level.Name));
   }
   score = 0;
   shooting_ = false;

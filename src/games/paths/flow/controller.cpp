@@ -1,6 +1,6 @@
 #include "games/paths/flow/controller.h"
 
-#include "kit/transition.h"
+#include "kit/scene_limits.h"
 
 namespace Flow {
 namespace {
@@ -37,10 +37,7 @@ void Controller::Next2() {
   const Board& board = levels.at(currentLevel);
   std::optional<std::string> fault = board->Fault();
   if (board->total_paths > std::ssize(line_colors)) fault = "it has more paths than there is fruit";
-  if (!fault) return LoadGrid(board);
-
-  Log::Error("The flow board \"{}\" is refused: {}", board->Name, *fault);
-  Transition::GoToScene("Menu", true);
+  fault ? RefuseLevelData(fmt::format("board \"{}\": {}", board->Name, *fault)) : LoadGrid(board);
 }
 
 void Controller::End2() {

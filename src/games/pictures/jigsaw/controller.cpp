@@ -2,8 +2,9 @@
 
 #include "core/helpers/utils.h"
 #include "core/main.h"
+#include "core/manager_scenes.h"
 #include "core/manager_sound.h"
-#include "games/pictures/level_limits.h"
+#include "kit/scene_limits.h"
 #include "menu/drop_down/desplegable.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"

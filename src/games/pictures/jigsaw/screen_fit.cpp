@@ -1,6 +1,6 @@
 #include "games/pictures/jigsaw/screen_fit.h"
 
-#include "games/pictures/level_limits.h"
+#include "kit/scene_limits.h"
 #include "platform/render/screen.h"
 
 namespace Puzzle {

@@ -3,8 +3,8 @@
 #include "core/helpers/routines.h"
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
-#include "games/pictures/level_limits.h"
 #include "games/pictures/rotation/bands.h"
+#include "kit/scene_limits.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 

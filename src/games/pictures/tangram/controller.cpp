@@ -3,7 +3,7 @@
 #include "core/helpers/routines.h"
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
-#include "games/pictures/level_limits.h"
+#include "kit/scene_limits.h"
 #include "platform/input/input.h"
 
 namespace Tangram {

@@ -127,6 +127,54 @@ TEST_F(LevelKit, ATraceLiftsAtAReleaseAndSkipsAJump) {
   }
 }
 
+TEST_F(LevelKit, AGestureReplacesTheOneBeforeAndKeepsItsOwnRhythm) {
+  hand->node().SetActive(true);
+  hand->HoldAndTrace({{{0, 0}}, {{1000, 0}}}, 100, 0);
+  Child::Wait(1);
+  ASSERT_TRUE(hand->click_effect->IsActiveSelf());
+
+  // The drag takes over at once, and the press of the trace lasts until its own.
+  hand->HoldAndTravel({100, 300, 0}, {500, 300, 0}, 2);
+  const struct {
+    float wait, x;
+    bool pressed;
+  } dragging[] = {{0, 100, true},  {0.9f, 100, true},   {0.2f, 100, true},
+                  {2, 500, false}, {0.35f, 500, false}, {0.1f, 100, false}};
+  for (const auto& [wait, x, pressed] : dragging) {
+    Child::Wait(wait);
+    EXPECT_NEAR(hand->node().Position().x, x, 8);
+    EXPECT_EQ(hand->click_effect->IsActiveSelf(), pressed) << wait << " s later, at " << x;
+  }
+
+  // Two taps and the way between them come round every 6 s.
+  hand->ClickTravelClick({200, 100, 0}, {600, 100, 0});
+  const struct {
+    float wait, x;
+  } tapping[] = {{0.5f, 200}, {1, 200}, {1.5f, 400}, {1.5f, 600}, {1, 600}, {1, 200}};
+  for (const auto& [wait, x] : tapping) {
+    Child::Wait(wait);
+    EXPECT_NEAR(hand->node().Position().x, x, 8);
+  }
+}
+
+TEST_F(LevelKit, AStarLandsOnTheBarsOwnStarWhereverTheCameraLooks) {
+  camera->node().SetPosition({4, -2, -10});
+  camera->orthographicSize = 7;
+  Child::Frame();
+  ScreenFX& fx = *ScreenFX::Instance();
+  EXPECT_EQ(fx.effectsCamera->node().Position().xy(), Vec2(4, -2));
+  EXPECT_EQ(fx.effectsCamera->cam->orthographicSize, 7);
+
+  Vec2 landed{-1000, -1000};
+  fx.ParticleCurve({}, camera, {.arrived = [&] {
+                     landed = fx.effectsCamera->cam->WorldToScreen(
+                         Child::Find<ScreenEffectsCurve>()->node().Position());
+                   }});
+  level->progress->SetAutohide(false, true, false);
+  Child::Wait(fx.FlightDuration() + 0.05f);
+  EXPECT_LT(Distance(landed, ScreenPoint(level->progress->star->node())), 2);
+}
+
 TEST_F(LevelKit, ASecondCallWhileCoveringOnlyReplacesTheTarget) {
   std::vector<std::string> loads;
   Scenes::loaded.Add([&](Node& scene, Scenes::Mode) { loads.push_back(scene.name); });

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
@@ -47,8 +48,25 @@ class Descriptor {
   int number_;
 };
 
+/// The folder whose faults are told together: the cache or data folder that holds `path`.
+std::string HomeOf(const std::string& path) {
+  for (const std::string& folder : {CacheFolder(), DataFolder()}) {
+    if (path == folder || path.starts_with(folder + "/")) return folder;
+  }
+  return path;
+}
+
+/// A full disk or a folder that cannot be written fails every write, and the game goes on without
+/// them. The first fault in each folder is told as an error, the rest only in the verbose log.
 bool Fail(std::string_view action, const std::string& path, int code = errno) {
-  Log::Error("Cannot {} {}: {}", action, path, std::strerror(code));
+  static std::set<std::string> told;
+  const std::string reason = std::strerror(code);
+  if (told.insert(HomeOf(path)).second) {
+    Log::Error("Cannot {} {}: {}. Play goes on, but what is saved in {} may not be kept", action,
+               path, reason, HomeOf(path));
+  } else {
+    Log::Debug("Cannot {} {}: {}", action, path, reason);
+  }
   return false;
 }
 

@@ -6,7 +6,9 @@
 #include <string_view>
 
 /// The files that the game writes. Folders are given without a closing slash.
-/// An operation that changes something logs an error and returns false when it fails.
+/// An operation that changes something returns false when it fails. The first such fault in the
+/// data folder, and the first in the cache folder, is logged as an error; the rest only in the
+/// verbose log, since a full disk fails every write of the run.
 namespace Files {
 
 /// Replaces the user's data folder with `folder`, and the cache folder with one inside it.

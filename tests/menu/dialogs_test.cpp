@@ -6,6 +6,7 @@
 #include "menu/gate/parental_control.h"
 #include "menu/language/lenguage.h"
 #include "menu/shell.h"
+#include "platform/render/font.h"
 #include "platform/engine.h"
 #include "platform/services/device.h"
 
@@ -80,7 +81,10 @@ void OpenPicker() {
 TEST(LanguagePicker, AChoiceRebuildsTheScreenBeneathInThatLanguage) {
   Child::Open("Lobby");
   OpenPicker();
-  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSCH");
+  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSH");
+  for (const auto& button : Lenguage::Instance->lenguageButtons) {
+    EXPECT_TRUE(Font::CanShow(button->text->text)) << button->code;
+  }
   Child::Tap("Language ru");
   Settle();
   EXPECT_EQ(ManagerScenes::activeScene, "Lobby");

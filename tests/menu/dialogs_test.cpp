@@ -6,8 +6,8 @@
 #include "menu/gate/parental_control.h"
 #include "menu/language/lenguage.h"
 #include "menu/shell.h"
-#include "platform/render/font.h"
 #include "platform/engine.h"
+#include "platform/render/font.h"
 #include "platform/services/device.h"
 
 namespace {

@@ -140,7 +140,12 @@ bool Write(const std::string& path, std::string_view bytes) {
 bool Append(const std::string& path, std::string_view bytes) {
   if (!CreateFolder(FolderOf(path))) return false;
   const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-  return file.Write(bytes) || Fail("write", path);
+  const size_t before = Size(path);
+  if (file.Write(bytes)) return true;
+  const int fault = errno;
+  // A part of the bytes would run into whatever is added next.
+  if (truncate(path.c_str(), static_cast<off_t>(before)) != 0) Log::Debug("Cannot cut {}", path);
+  return Fail("write", path, fault);
 }
 
 bool Delete(const std::string& path) {

@@ -38,7 +38,7 @@ std::optional<std::string> Read(const std::string& path, size_t maxBytes = 64 <<
 /// the new ones. Creates the file's folder.
 bool Write(const std::string& path, std::string_view bytes);
 
-/// Adds to the end of a file, creating it and its folder.
+/// Adds to the end of a file, creating it and its folder. What fails adds nothing.
 bool Append(const std::string& path, std::string_view bytes);
 
 /// True when there was a file and it is gone; a missing one is no error.

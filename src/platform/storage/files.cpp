@@ -139,8 +139,8 @@ bool Write(const std::string& path, std::string_view bytes) {
 
 bool Append(const std::string& path, std::string_view bytes) {
   if (!CreateFolder(FolderOf(path))) return false;
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
   const size_t before = Size(path);
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
   if (file.Write(bytes)) return true;
   const int fault = errno;
   // A part of the bytes would run into whatever is added next.

@@ -36,17 +36,23 @@ void ReturnToMenu(int character) {
 
 // --- Levels ---
 
-void OnLevelRestart(Level& level) {
+/// The level's own music, and nothing that was said before it.
+void PlayLevelMusic(const Level& level) {
   ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
   ManagerSound::StopType(ManagerSound::TYPE_BACKGROUND);
   ManagerSound::PlayBackground(level.backgroundSound);
-  Desplegable2::Instance()->ShowBack();
 }
 
 void OnLevelStart(Level& level) {
-  OnLevelRestart(level);
+  PlayLevelMusic(level);
   if (level.playInstructionOnEnter) ManagerSound::PlayNarration(level.instructionSound);
   Desplegable2::Show();
+  Desplegable2::Instance()->ShowBack();
+}
+
+void OnLevelRestart(Level& level) {
+  PlayLevelMusic(level);
+  Desplegable2::Instance()->ShowBack();
 }
 
 void OpenFinishScreen(const Level& level) {

@@ -33,8 +33,11 @@ void SetAside(const std::string& path, std::string_view fault) {
   for (int number = 1; kept.empty() || Files::Exists(kept); ++number) {
     kept = SaveName(Files::DataFolder(), fmt::format("damaged-{}.binary", number));
   }
-  if (Files::Rename(path, kept))
+  if (Files::Rename(path, kept)) {
     Log::Error("The save file is damaged ({}); kept as {}", fault, kept);
+  } else {
+    Log::Error("The save file is damaged ({}); it stays as it is", fault);
+  }
 }
 
 std::optional<User> ReadSave(const std::string& path) {

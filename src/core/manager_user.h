@@ -27,7 +27,8 @@ class ManagerUser {
   /// beside the save under a name with "damaged".
   static User& DataLoad();
 
-  /// Rewrites the whole file, or logs an error and leaves it as it was.
+  /// Rewrites the whole file, or leaves it as it was when the disk is full or the folder cannot be
+  /// written; the record in memory plays on, and the next save tries again.
   static void DataSave();
 
   /// Deletes the save files. The record in memory stays.

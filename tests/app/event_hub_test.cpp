@@ -1,7 +1,11 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "menu/drop_down/desplegable2.h"
 #include "menu/finish/finish_screen.h"
 #include "menu/map_request.h"
 #include "menu/shell.h"
+#include "platform/storage/files.h"
 #include "playtest/player.h"
 #include "support/other_process.h"
 
@@ -62,6 +66,27 @@ TEST(EventHub, TheWholeRoadByTouchIsRememberedByTheNextRun) {
   Child::Open("Lobby");
   EXPECT_EQ(ManagerUser::UserInfo.resources, (V4{0, 0, 45, 0}));
   EXPECT_TRUE(ManagerUser::GetScoreLevel("Flow0"));
+}
+
+TEST(EventHub, ADataFolderThatTakesNothingIsToldOnceAndPlayGoesOn) {
+  // A folder that not even the administrator can make, and a full disk.
+  const std::string aFile = Files::DataFolder() + "/file";
+  Files::Write(aFile, "");
+  const std::function<void()> blockings[] = {
+      [aFile] { Files::SetDataFolder(aFile + "/data"); },
+      [] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+      },
+  };
+  for (const auto& block : blockings) {
+    InAnotherProcess([&block] {
+      block();
+      WalkTheRoad();
+      EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Play goes on")));
+    });
+  }
 }
 
 TEST(EventHub, TheGiftPaysOnceForEachVictory) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/main_config.h"
+#include "core/manager_items.h"
 #include "core/manager_user.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -133,6 +135,26 @@ TEST_F(SoundManager, ALanguageChangeLetsTheNarrationFinish) {
   EXPECT_GT(Hear(1), kAudible);
   EXPECT_TRUE(english->source.IsPlaying());
   EXPECT_FALSE(german->source.IsPlaying());
+}
+
+TEST(Narrations, EveryOneIsSpokenInEveryLanguage) {
+  // A scene names a narration by its English clip, and a pet by its name.
+  std::vector<std::string> names;
+  for (const AudioClip clip : AudioClip::LoadAll("Narrations/en")) names.push_back(clip.Name());
+  ManagerItems::Initialize();
+  for (Animal pet : ManagerItems::items) {
+    std::ranges::transform(pet.Name, pet.Name.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+    names.push_back(pet.Name);
+  }
+  ASSERT_GT(names.size(), 100u);
+  for (const std::string& language : MainConfig::Languages) {
+    ManagerUser::UserInfo.Language = language;
+    ManagerSound::LoadNarrations();
+    for (const std::string& name : names) {
+      EXPECT_GT(ManagerSound::FindNarration(name).Length(), 0.15f) << language << " " << name;
+    }
+  }
 }
 
 }  // namespace

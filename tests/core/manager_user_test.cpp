@@ -120,9 +120,12 @@ TEST(ManagerUser, ASaveThatCannotBeMadeLeavesTheOldFile) {
   const rlimit fullDisk{100, usual.rlim_max};
   setrlimit(RLIMIT_FSIZE, &fullDisk);
   ManagerUser::DataSave();
+  ManagerUser::DataSave();  // A full disk is told once, not at every save.
   setrlimit(RLIMIT_FSIZE, &usual);
   EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
   EXPECT_EQ(Saved().Money, 5);
+  ManagerUser::DataSave();
+  EXPECT_EQ(Saved().Money, 6);
 }
 
 TEST(ManagerUser, BeingKilledWhileSavingLeavesTheOldRecordOrTheNew) {

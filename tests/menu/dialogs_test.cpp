@@ -7,6 +7,7 @@
 #include "menu/language/lenguage.h"
 #include "menu/shell.h"
 #include "platform/engine.h"
+#include "platform/render/font.h"
 #include "platform/services/device.h"
 
 namespace {
@@ -80,7 +81,10 @@ void OpenPicker() {
 TEST(LanguagePicker, AChoiceRebuildsTheScreenBeneathInThatLanguage) {
   Child::Open("Lobby");
   OpenPicker();
-  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSCH");
+  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSH");
+  for (const auto& button : Lenguage::Instance->lenguageButtons) {
+    EXPECT_TRUE(Font::CanShow(button->text->text)) << button->code;
+  }
   Child::Tap("Language ru");
   Settle();
   EXPECT_EQ(ManagerScenes::activeScene, "Lobby");

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
@@ -47,8 +48,25 @@ class Descriptor {
   int number_;
 };
 
+/// The folder whose faults are told together: the cache or data folder that holds `path`.
+std::string HomeOf(const std::string& path) {
+  for (const std::string& folder : {CacheFolder(), DataFolder()}) {
+    if (path == folder || path.starts_with(folder + "/")) return folder;
+  }
+  return path;
+}
+
+/// A full disk or a folder that cannot be written fails every write, and the game goes on without
+/// them. The first fault in each folder is told as an error, the rest only in the verbose log.
 bool Fail(std::string_view action, const std::string& path, int code = errno) {
-  Log::Error("Cannot {} {}: {}", action, path, std::strerror(code));
+  static std::set<std::string> told;
+  const std::string reason = std::strerror(code);
+  if (told.insert(HomeOf(path)).second) {
+    Log::Error("Cannot {} {}: {}. Play goes on, but what is saved in {} may not be kept", action,
+               path, reason, HomeOf(path));
+  } else {
+    Log::Debug("Cannot {} {}: {}", action, path, reason);
+  }
   return false;
 }
 
@@ -121,8 +139,13 @@ bool Write(const std::string& path, std::string_view bytes) {
 
 bool Append(const std::string& path, std::string_view bytes) {
   if (!CreateFolder(FolderOf(path))) return false;
+  const size_t before = Size(path);
   const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-  return file.Write(bytes) || Fail("write", path);
+  if (file.Write(bytes)) return true;
+  const int fault = errno;
+  // A part of the bytes would run into whatever is added next.
+  if (truncate(path.c_str(), static_cast<off_t>(before)) != 0) Log::Debug("Cannot cut {}", path);
+  return Fail("write", path, fault);
 }
 
 bool Delete(const std::string& path) {

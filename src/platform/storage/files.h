@@ -6,7 +6,9 @@
 #include <string_view>
 
 /// The files that the game writes. Folders are given without a closing slash.
-/// An operation that changes something logs an error and returns false when it fails.
+/// An operation that changes something returns false when it fails. The first such fault in the
+/// data folder, and the first in the cache folder, is logged as an error; the rest only in the
+/// verbose log, since a full disk fails every write of the run.
 namespace Files {
 
 /// Replaces the user's data folder with `folder`, and the cache folder with one inside it.
@@ -36,7 +38,7 @@ std::optional<std::string> Read(const std::string& path, size_t maxBytes = 64 <<
 /// the new ones. Creates the file's folder.
 bool Write(const std::string& path, std::string_view bytes);
 
-/// Adds to the end of a file, creating it and its folder.
+/// Adds to the end of a file, creating it and its folder. What fails adds nothing.
 bool Append(const std::string& path, std::string_view bytes);
 
 /// True when there was a file and it is gone; a missing one is no error.

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
@@ -31,6 +33,20 @@ TEST(Files, NamesThatCouldLeaveAFolderAreNotPlain) {
        {""s, ".."s, "../save"s, "/etc"s, "a/b"s, "a\\b"s, "a\0b"s, std::string(300, 'a')}) {
     EXPECT_FALSE(Files::IsPlainName(name)) << name;
   }
+}
+
+TEST(Files, AnAppendThatRunsOutOfRoomAddsNothing) {
+  const std::string path = Files::DataFolder() + "/events.jsonl";
+  ASSERT_TRUE(Files::Append(path, "{\"a\":1}\n"));
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit nearlyFull{12, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  EXPECT_FALSE(Files::Append(path, "{\"b\":2}\n"));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+  EXPECT_EQ(Files::Read(path), "{\"a\":1}\n");
 }
 
 TEST(Settings, ValuesLastAndADamagedFileIsReplaced) {

@@ -45,6 +45,28 @@ TEST(HabitatQuiz, EveryLevelFillsItsGridAndGivesEachBoxAChoiceOfAnimals) {
   }
 }
 
+TEST(HabitatQuiz, ATallColumnShrinksToTheScreenAndFiveBoxesHaveTheirOwnPlace) {
+  Child::Open("Quiz0");
+  const struct {
+    const char* scene;
+    float scale;
+    Vec2 top;
+  } cases[] = {
+      // Four boxes of 2.35 with gaps of 0.3 are 10.3 high, for a view of 10.
+      {"Quiz3", 5 / 5.15f, {4, 5}},
+      {"Quiz4", 0.8f, {5, 3.5f}},
+  };
+  for (const auto& [scene, scale, top] : cases) {
+    Controller& game = Prepare(scene);
+    game.answerSize = 2.35f;
+    game.answerPadding = 0.3f;
+    Child::Frame();
+    ASSERT_FLOAT_EQ(game.cam->orthographicSize, 5) << scene;
+    EXPECT_NEAR(game.answersParent->LocalScale().y, scale, 1e-4f) << scene;
+    EXPECT_LT(Distance(game.answersParent->Position().xy(), top), 1e-4f) << scene;
+  }
+}
+
 TEST(HabitatQuiz, ARoundCountsTheCardsDealtAndNoneAtAllIsRefused) {
   Child::Open("Quiz0");
   Prepare("Quiz1").animals.resize(2);

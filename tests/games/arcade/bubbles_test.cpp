@@ -49,7 +49,7 @@ TEST_F(BubblePlay, TwoStayThreePopAndWhatTheyHeldFalls) {
   EXPECT_EQ(game->score, 3 * 3 + 2 * 5);
 }
 
-TEST_F(BubblePlay, ATallBoardRisesUntilItsLowestRowsAreInView) {
+TEST_F(BubblePlay, ATallBoardRisesUntilItsLowestRowsAreInViewAndComesDownAsTheyClear) {
   constexpr float kTop = 5;
   const auto board = [](int rows) {
     std::vector<std::string> lines;
@@ -61,12 +61,17 @@ TEST_F(BubblePlay, ATallBoardRisesUntilItsLowestRowsAreInView) {
   EXPECT_FLOAT_EQ(game->bubbleParent->LocalPosition().y, kTop) << "9 rows are in view";
   for (const int rows : {8, 9}) {
     game->allLevels[0] = Config::Parse("Tall", board(rows));
+    game->allLevels[0].order = {0};
     game->Restart();
     AwaitTurn();
     EXPECT_EQ(game->GetBoard().Rows(), 2 + rows);
     EXPECT_NEAR(game->bubbleParent->LocalPosition().y, kTop + Board::kRowPitch * (rows - 7), 1e-4)
         << rows;
   }
+  Shoot({0, 0});
+  EXPECT_EQ(Count(), 8u * 4 + 7u * 4) << "the lowest row popped";
+  EXPECT_NEAR(game->bubbleParent->LocalPosition().y, kTop + Board::kRowPitch, 1e-4)
+      << "and the board came down by a row";
 }
 
 TEST_F(BubblePlay, TheBallLandsWhereTheReflectedLineEnds) {

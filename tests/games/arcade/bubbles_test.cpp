@@ -49,6 +49,31 @@ TEST_F(BubblePlay, TwoStayThreePopAndWhatTheyHeldFalls) {
   EXPECT_EQ(game->score, 3 * 3 + 2 * 5);
 }
 
+TEST_F(BubblePlay, ATallBoardRisesUntilItsLowestRowsAreInViewAndComesDownAsTheyClear) {
+  constexpr float kTop = 5;
+  const auto board = [](int rows) {
+    std::vector<std::string> lines;
+    for (int row = 0; row < rows; ++row)
+      lines.push_back(row % 2 ? " 1 1 1 1 1 1 1" : "0 0 0 0 0 0 0 0");
+    return lines;
+  };
+  Open(board(7), {});
+  EXPECT_FLOAT_EQ(game->bubbleParent->LocalPosition().y, kTop) << "9 rows are in view";
+  for (const int rows : {8, 9}) {
+    game->allLevels[0] = Config::Parse("Tall", board(rows));
+    game->allLevels[0].order = {0};
+    game->Restart();
+    AwaitTurn();
+    EXPECT_EQ(game->GetBoard().Rows(), 2 + rows);
+    EXPECT_NEAR(game->bubbleParent->LocalPosition().y, kTop + Board::kRowPitch * (rows - 7), 1e-4)
+        << rows;
+  }
+  Shoot({0, 0});
+  EXPECT_EQ(Count(), 8u * 4 + 7u * 4) << "the lowest row popped";
+  EXPECT_NEAR(game->bubbleParent->LocalPosition().y, kTop + Board::kRowPitch, 1e-4)
+      << "and the board came down by a row";
+}
+
 TEST_F(BubblePlay, TheBallLandsWhereTheReflectedLineEnds) {
   Open({"1 . . . . . . ."}, {0});
   const Vec2 target{3.5f, -1};

@@ -19,6 +19,23 @@ using RunnerPlayer::Swipe;
 
 constexpr const char* kWorlds[]{"meadow", "desert", "snow"};
 
+TEST(RunnerSegments, ADrawPicksTheFirstChanceThatReachesAboveIt) {
+  const struct {
+    std::vector<float> chances;
+    float draw;
+    size_t picked;
+  } kCases[]{
+      {{0.5f, 0.5f}, 0, 0},    {{0.5f, 0.5f}, 0.49f, 0},   {{0.5f, 0.5f}, 0.5f, 1},
+      {{0.5f, 0.5f}, 1, 0},  // Nothing lies above 1: the first stands in.
+      {{0.2f, 0.2f}, 0.9f, 0}, {{0, 0.3f, 0.7f}, 0.1f, 1}, {{1}, 0.99f, 0},
+  };
+  for (const auto& [chances, draw, picked] : kCases) {
+    const SegmentsChances pool{.prefabs = std::vector<Template>(chances.size()),
+                               .chances = chances};
+    EXPECT_EQ(pool.IndexFor(draw), picked) << draw;
+  }
+}
+
 class RunnerPlay : public testing::Test {
  protected:
   void Open(const std::string& scene, const Child::Setup& setup = {}) {

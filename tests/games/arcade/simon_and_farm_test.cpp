@@ -75,5 +75,6 @@ TEST_F(FarmPlay, APlotThatCannotBeReachedStaysTappable) {
 }
 
 TEST(Monkey, SurvivesTheFarm) { EXPECT_TRUE(MonkeyAround("Farm", {}, /*minutes=*/3)); }
+TEST(Monkey, SurvivesTheColourSequence) { EXPECT_TRUE(MonkeyAround("Simon", {}, /*minutes=*/3)); }
 
 }  // namespace

@@ -58,7 +58,6 @@ class Tile final : public MonoClickable {
   bool canBeSeeded = false;
   bool isWalkable = true;
   int group = -1;  ///< Its plot.
-  Ref<Building> building;
 };
 
 /// The picture over a plot that shows what it needs.

@@ -50,10 +50,6 @@ void GenerateBuildings(Grid& grid, const std::vector<Template>& prefabs, const T
                                       kTileWidth / 2);
     building->cell = tile->cell;
     building->click_action.Add(&grid, [&grid](GridCell cell) { grid.click_building(cell); });
-    for (int z = 0; z < building->z_size; ++z) {
-      for (int x = 0; x < building->x_size; ++x)
-        tiles[tile->cell + GridCell{z, x}]->building = building;
-    }
   }
 }
 

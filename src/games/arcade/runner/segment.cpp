@@ -21,13 +21,16 @@ void Segment::CalculateLength() {
 }
 
 const Template& SegmentsChances::GetSegment() const {
-  const float draw = Random::Float(0, 1);
+  return prefabs.at(IndexFor(Random::Float(0, 1)));
+}
+
+size_t SegmentsChances::IndexFor(float draw) const {
   float sum = 0;
   for (size_t i = 0; i < chances.size(); ++i) {
-    if (draw < (sum += chances[i])) return prefabs[i];
+    if (draw < (sum += chances[i])) return i;
   }
   Log::Warning("THIS SHIET DOSNT WORK");
-  return prefabs.front();
+  return 0;
 }
 
 }  // namespace Runner

@@ -19,6 +19,10 @@ struct SegmentsChances {
   std::vector<float> chances;
 
   const Template& GetSegment() const;
+
+  /// The template that a draw from [0, 1] picks: the first whose running sum of chances lies
+  /// above it, or the first of all when the chances do not reach it.
+  size_t IndexFor(float draw) const;
 };
 
 }  // namespace Runner

@@ -74,7 +74,8 @@ Sequence Controller::AnimalsRoutine() {
 }
 
 void Controller::ShowAnimal() {
-  Log::Debug("ShowAnimal\nwrongAnimals:{}", wrongAnimals_);
+  Log::Debug("ShowAnimal");
+  Log::Debug("wrongAnimals:{}", wrongAnimals_);
   std::vector<Ref<Spot>> free = spots;
   std::erase_if(free, [](const Ref<Spot>& spot) { return spot->shown; });
   if (free.empty()) return;

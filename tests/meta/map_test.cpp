@@ -141,6 +141,18 @@ TEST(Map, PansWithinItsLimitsButNotFromAPet) {
   EXPECT_EQ(camera.Position().xy(), Vec2(TheMap().maxPos, 6.5f));
 }
 
+TEST(Map, ZoomedInItStillMovesWithTheFinger) {
+  Child::Open("Map");
+  TapOnMap(kTibo);
+  Settle();
+  const Camera& cam = *TheMap().cam;
+  ASSERT_LT(cam.orthographicSize, TheMap().zoomOutSize);
+  const Vec2 grip{450, 600}, to{250, 560};
+  const Vec3 gripped = cam.ScreenToWorld(grip);
+  Child::Drag(grip, to);
+  EXPECT_LT(Distance(cam.ScreenToWorld(to), gripped), 0.02f);
+}
+
 TEST(Map, StrayIdsInTheSaveAreKeptButNotShown) {
   SaveRecord({}, {{-3, 2}, {kTibo, 77}, {400, 1}});
   Child::Open("Map");

@@ -56,6 +56,12 @@ void Game::AdvanceTutorial() {
   if (manoTutorial->IsEnabled()) cambiaMano();
 }
 
+void Game::BeginDemonstrations() {
+  ShowHand(true);
+  tutorialPuntero = 0;
+  ShowDemonstration(0);
+}
+
 void Game::Demonstrate(const Node& from, const Node& to) const {
   manoTutorial->HoldAndTravel(from.Position(), to.Position(), kDemonstrationTime);
 }

@@ -49,8 +49,8 @@ class Game : public Level {
   /// Why the scene's settings cannot be played, if they cannot.
   virtual std::optional<std::string> Fault() const = 0;
   virtual void LoadTutorial() = 0;
-  /// Shows the next demonstration.
-  virtual void cambiaMano() = 0;
+  /// Shows the hand making the tutorial's move of that step, from 0 to `lastTutorialStep`.
+  virtual void ShowDemonstration(int step) = 0;
   /// The child has made the last demonstrated move.
   virtual void FinishTutorial() = 0;
 
@@ -65,6 +65,10 @@ class Game : public Level {
   static void ReportEnd(const std::string& gameId);
 
   void ShowHand(bool show) const { manoTutorial->node().SetActive(show); }
+  /// For a tutorial round that has just been laid out.
+  void BeginDemonstrations();
+  /// Shows the next demonstration.
+  void cambiaMano() { ShowDemonstration(++tutorialPuntero); }
   void Demonstrate(const Node& from, const Node& to) const;
   void PointAt(const Node& button) const;
 

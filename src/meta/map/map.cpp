@@ -50,6 +50,7 @@ void Map::OnFirstFrame() {
   TakeOverBarAndCounter();
 
   screen2world_ = Distance(cam->ScreenToWorld({0, 0}), cam->ScreenToWorld({1, 0}));
+  startSize_ = cam->orthographicSize;
   Log::Debug("screen2world: {}", screen2world_);
   if (animalToShow >= 0) {
     Log::Debug("AnimalToShow: {}", animalToShow);

@@ -83,7 +83,8 @@ class Map final : public Component, public MapRequest {
 
   Ref<Bar> bar_;
   Vec2 barOffset_;          // From the camera, while it is zoomed out.
-  float screen2world_ = 0;  // World units in a screen pixel, while zoomed out.
+  float screen2world_ = 0;  // World units in a screen pixel, at the camera size of the start.
+  float startSize_ = 0;
   int popupId_ = -1;
   bool buttonDown_ = false;
   bool focused_ = false;

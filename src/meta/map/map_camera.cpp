@@ -9,7 +9,9 @@ constexpr float kHalfMapHeight = 11.5f;
 }  // namespace
 
 void Map::Pan(Vec2 pixels) {
-  const Vec3 wanted = cam->node().LocalPosition() - pixels * screen2world_;
+  // Zoomed in, a pixel covers less of the map, and the map must still move with the finger.
+  const float unitsPerPixel = screen2world_ * cam->orthographicSize / startSize_;
+  const Vec3 wanted = cam->node().LocalPosition() - pixels * unitsPerPixel;
   const float heightLimit = kHalfMapHeight - cam->orthographicSize;
   cam->node().SetLocalPosition({std::clamp(wanted.x, minPos, maxPos),
                                 std::clamp(wanted.y, -heightLimit, heightLimit), wanted.z});

@@ -122,13 +122,14 @@ void Controller::ReiniciaNums() {
 
 void Controller::LoadTutorial() {
   LoadRound(/*counts=*/{3, 1}, /*homes=*/{1, 0});
-  ShowHand(true);
-  tutorialPuntero = 0;
-  Demonstrate(*numeros[1], Slots[1]->node());
+  BeginDemonstrations();
 }
 
-void Controller::cambiaMano() {
-  if (tutorialPuntero++ == 0) Demonstrate(*numeros[0], Slots[0]->node());
+void Controller::ShowDemonstration(int step) {
+  // The single fruit first, which needs no counting.
+  constexpr std::array kBarShown{1, 0};
+  const int bar = kBarShown.at(step);
+  Demonstrate(*numeros[bar], Slots[bar]->node());
 }
 
 }  // namespace Counting

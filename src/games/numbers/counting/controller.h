@@ -63,7 +63,7 @@ class Controller final : public NumberGames::Game {
   void RejectAnswer();
 
   void LoadTutorial() override;
-  void cambiaMano() override;
+  void ShowDemonstration(int step) override;
   void FinishTutorial() override { PointAt(*confirmar); }
 
   std::vector<int> answers_;  ///< The fruits on each bar.

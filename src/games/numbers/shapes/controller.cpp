@@ -78,15 +78,14 @@ void Controller::RaiseDifficulty() {
 
 void Controller::LoadTutorial() {
   LoadRound({{0, 2, 0}, {1, 1, 1}, {2, 0, 2}});
-  ShowHand(true);
-  tutorialPuntero = 0;
-  DemonstrateWith(1);
+  BeginDemonstrations();
 }
 
-void Controller::cambiaMano() {
-  constexpr std::array kLaterShapes{2, 0};
-  const int step = tutorialPuntero++;
-  if (step < std::ssize(kLaterShapes)) DemonstrateWith(kLaterShapes[step]);
+void Controller::ShowDemonstration(int step) {
+  // The middle one first, which lies above its own hole.
+  constexpr std::array kShapeShown{1, 2, 0};
+  const int shape = kShapeShown.at(step);
+  Demonstrate(*formas[shape], *siluetas[shape]);
 }
 
 }  // namespace Geometria

@@ -45,9 +45,8 @@ class Controller final : public NumberGames::Game {
   void RaiseDifficulty();
 
   void LoadTutorial() override;
-  void cambiaMano() override;
+  void ShowDemonstration(int step) override;
   void FinishTutorial() override { ShowHand(false); }
-  void DemonstrateWith(int shape) { Demonstrate(*formas[shape], *siluetas[shape]); }
 };
 
 }  // namespace Geometria

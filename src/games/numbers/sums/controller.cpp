@@ -149,27 +149,20 @@ void Controller::reiniciaSuma() {
 
 void Controller::LoadTutorial() {
   LoadScreen(kTutorialSum, kResult, /*forTutorial=*/true);
-  ShowHand(true);
-  tutorialPuntero = 0;
-  DemonstrateWith(0);
+  BeginDemonstrations();
 }
 
-void Controller::cambiaMano() {
+void Controller::ShowDemonstration(int step) {
   // The flowers in the basket have left the field, so the others have moved up.
-  constexpr std::array kLaterFlowers{2, 3};
-  const int step = tutorialPuntero++;
-  if (step < std::ssize(kLaterFlowers)) DemonstrateWith(kLaterFlowers[step]);
+  constexpr std::array kFlowerInField{0, 2, 3};
+  std::vector<Node*> growing = campo->Children();
+  std::erase_if(growing, [](const Node* flower) { return flower->IsDoomed(); });
+  Demonstrate(*growing.at(kFlowerInField.at(step)), cesta->node());
 }
 
 void Controller::FinishTutorial() {
   Log::Debug("Clica yaaaa");
   PointAt(*confirmar);
-}
-
-void Controller::DemonstrateWith(int flowerInField) {
-  std::vector<Node*> growing = campo->Children();
-  std::erase_if(growing, [](const Node* flower) { return flower->IsDoomed(); });
-  Demonstrate(*growing.at(flowerInField), cesta->node());
 }
 
 }  // namespace Suma

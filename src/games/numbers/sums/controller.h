@@ -66,9 +66,8 @@ class Controller final : public NumberGames::Game {
   void RejectAnswer();
 
   void LoadTutorial() override;
-  void cambiaMano() override;
+  void ShowDemonstration(int step) override;
   void FinishTutorial() override;
-  void DemonstrateWith(int flowerInField);
 
   void PlaceCharacter();
   Sequence SpineRoutine();

@@ -1,5 +1,7 @@
 #include "promo/picture_cache.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/net/http.h"
 #include "platform/render/texture.h"
@@ -21,12 +23,18 @@ Sprite Decode(const std::string& file) {
 
 std::string PathOf(const std::string& id) { return Files::CacheFolder() + "/" + id; }
 
+/// The cache folder as the log shows it, with every slash a backslash.
+std::string Shown(std::string folder) {
+  std::ranges::replace(folder, '/', '\\');
+  return folder;
+}
+
 void SaveImage(const std::string& id, const std::string& imageBytes) {
   if (!Files::Exists(Files::CacheFolder())) Log::Debug("Creating directory");
   if (Files::Write(PathOf(id), imageBytes)) {
-    Log::Debug("Saved Data to: {}", Files::CacheFolder());
+    Log::Debug("Saved Data to: {}", Shown(Files::CacheFolder()));
   } else {
-    Log::Warning("Failed To Save Data to: {}", Files::CacheFolder());
+    Log::Warning("Failed To Save Data to: {}", Shown(Files::CacheFolder()));
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "menu/finish/finish_screen.h"
+#include "menu/shell.h"
 #include "playtest/commands.h"
 #include "playtest/player.h"
 
@@ -15,9 +17,30 @@ class EveryLevel : public testing::TestWithParam<std::string> {
     const std::string next = Child::Find<Level>()->nextLevel;
     EXPECT_TRUE(GetParam().ends_with('4') ? next.empty() : Scenes::Exists(next)) << next;
   }
+
+  /// A finger on the finish screen's next button opens the game's following level, and after the
+  /// last one the pop-up of the game's character.
+  void ExpectNextLeadsOn() {
+    ASSERT_TRUE(Child::WaitUntil([] { return bool(Child::Find<Menu::FinishScreen>()); }, 5));
+    Shell::Settle();
+    Shell::TapIn(*Child::Find<Menu::FinishScreen>(), "Next");
+
+    std::string next = GetParam();
+    if (next.back() - '0' + 1 < kLevelsPerGame) {
+      ++next.back();
+      ASSERT_TRUE(Child::WaitForScene(next)) << next;
+      EXPECT_TRUE(Child::Find<Level>());
+    } else {
+      ASSERT_TRUE(Child::WaitForScene("Menu"));
+      EXPECT_EQ(Shell::OpenCharacter(), Menu::CharacterOfScene(GetParam()));
+    }
+  }
 };
 
-TEST_P(EveryLevel, IsWonAtTheDesignSize) { ExpectWinAt({1334, 750}, 1); }
+TEST_P(EveryLevel, IsWonAtTheDesignSizeAndNextLeadsOn) {
+  ExpectWinAt({1334, 750}, 1);
+  ExpectNextLeadsOn();
+}
 TEST_P(EveryLevel, IsWonOnATablet) { ExpectWinAt({1024, 768}, 2); }
 TEST_P(EveryLevel, IsWonOnALongPhone) { ExpectWinAt({2400, 1080}, 3); }
 

@@ -1,5 +1,7 @@
 #include "menu/gate/parental_control.h"
 
+#include <fmt/format.h>
+
 #include "core/helpers/utils.h"
 #include "core/manager_user.h"
 
@@ -35,6 +37,7 @@ const std::vector<std::string>& ParentalControl::Words() const {
 void ParentalControl::CallbackNumber(int value) {
   if (node().IsDoomed()) return;
   Log::Debug("CallbackNumber: {}", value);
+  Log::Debug("{}", fmt::join(code_, ", "));
   if (value != code_.at(index_)) return CallbackClose();
 
   numberCodeText->text += std::to_string(value + 1);

@@ -12,6 +12,7 @@
 #include "platform/input/picking.h"
 #include "platform/render/screen.h"
 #include "platform/time/time.h"
+#include "playtest/ledger.h"
 #include "playtest/player.h"
 
 namespace {
@@ -111,12 +112,14 @@ bool PlayerCanFinish() {
 
 bool RunMonkey(uint32_t seed, float minutes, const std::string& home) {
   Monkey monkey(seed);
+  Ledger ledger;
   Ref<Level> level;
   double enteredLevel = 0, lastAtHome = Time::Now();
   for (double mischief = 0; mischief < minutes * 60;) {
     const double start = Time::Now();
     monkey.Act();
     mischief += Time::Now() - start;
+    ledger.Check();
 
     if (LevelInPlay() != level) enteredLevel = Time::Now();
     level = LevelInPlay();
@@ -127,5 +130,8 @@ bool RunMonkey(uint32_t seed, float minutes, const std::string& home) {
       ReturnTo(home);
     }
   }
-  return PlayerCanFinish();
+  const bool finished = PlayerCanFinish();
+  ledger.Check();
+  ledger.CheckSaveFile();
+  return finished;
 }

@@ -56,7 +56,7 @@ void Controller::MeasureLayouts() {
   };
 
   // A fruit under the back button could not be touched. Such a board takes the room below the
-  // button or the room beside it, whichever shows it larger.
+  // button, still about the middle line, or the room beside it, whichever shows it larger.
   const auto fittedIn = [&](const Rect& room, float largestScale) {
     const Layout layout = centeredIn(room, largestScale);
     const Vec2 corner00 = layout.position + Vec2{-1, 1} * layout.scale;
@@ -64,7 +64,9 @@ void Controller::MeasureLayouts() {
                      corner00 + Vec2{2 * cells.x, 0} * layout.scale};
     if (!board.Overlaps(corner)) return layout;
     Rect below = room, beside = room;
-    below.max.y = std::min(room.max.y, corner.min.y);
+    const float overlap = std::max(room.max.y - corner.min.y, 0.f);
+    below.max.y -= overlap;
+    below.min.y += overlap;
     beside.max.x = std::min(room.max.x, corner.min.x);
     const Layout lower = centeredIn(below, largestScale);
     const Layout narrower = centeredIn(beside, largestScale);

@@ -59,9 +59,9 @@ void Controller::MeasureLayouts() {
   // button, still about the middle line, or the room beside it, whichever shows it larger.
   const auto fittedIn = [&](const Rect& room, float largestScale) {
     const Layout layout = centeredIn(room, largestScale);
-    const Vec2 corner00 = layout.position + Vec2{-1, 1} * layout.scale;
-    const Rect board{corner00 - Vec2{0, 2 * cells.y} * layout.scale,
-                     corner00 + Vec2{2 * cells.x, 0} * layout.scale};
+    const Vec2 upperLeft = layout.position + Vec2{-1, 1} * layout.scale;
+    const Rect board{upperLeft - Vec2{0, 2 * cells.y} * layout.scale,
+                     upperLeft + Vec2{2 * cells.x, 0} * layout.scale};
     if (!board.Overlaps(corner)) return layout;
     Rect below = room, beside = room;
     const float overlap = std::max(room.max.y - corner.min.y, 0.f);

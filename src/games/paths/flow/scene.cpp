@@ -9,7 +9,8 @@
 namespace Flow {
 namespace {
 
-constexpr float kBackButtonCorner = 130;  // In design pixels.
+/// The upper right square that the back button takes, in design pixels (see the level frame).
+constexpr float kBackButtonCorner = 130;
 
 struct LevelSetup {
   std::array<const char*, 5> boards;         ///< By their names in boards.json.

@@ -3,6 +3,7 @@
 #include "games/paths/flow/border.h"
 #include "games/paths/flow/controller.h"
 #include "games/paths/flow/debuger.h"
+#include "platform/render/screen.h"
 #include "playtest/child.h"
 
 namespace Flow {
@@ -125,6 +126,30 @@ TEST_F(FlowPlay, TheCharacterEnlargesTheBoardAndEndsItsTutorial) {
   Child::Wait(0.3f);
   EXPECT_GT(game->GridParent()->LocalScale().x, scale);
   EXPECT_FALSE(HandShows());
+}
+
+TEST_F(FlowPlay, EveryFruitOfAnEnlargedBoardIsClearOfTheBackButtonAtFourByThree) {
+  Child::Open("Flow4", {.screen = {1024, 768}});
+  game = Child::Find<Controller>();
+  AwaitBoard();
+  Child::Wait(2);
+  Child::Tap(game->hand->node().Position().xy());
+  Child::Wait(0.3f);
+
+  // Each fruit's square is pressed where it comes nearest to the button.
+  const Vec2 button = ScreenPoint(*Scenes::Find("Back"));
+  const float pixelsPerUnit = Screen::Height() / (2 * game->cam->orthographicSize);
+  const Vec2 reach = Vec2{0.9f, 0.9f} * game->GridParent()->LocalScale().x * pixelsPerUnit;
+  for (int number = 0; number < std::ssize(game->GetRoutes().Paths()); ++number) {
+    const Routes::Path& path = game->GetRoutes().Paths()[number];
+    for (const GridCell end : {path.p1, path.p2}) {
+      const Vec2 middle = game->ScreenPointOf(end);
+      Child::Press({std::clamp(button.x, middle.x - reach.x, middle.x + reach.x),
+                    std::clamp(button.y, middle.y - reach.y, middle.y + reach.y)});
+      EXPECT_EQ(game->ClickedPath(), number) << end.First << ", " << end.Second;
+      Child::Lift();
+    }
+  }
 }
 
 TEST_F(FlowPlay, TheDebugOverlaySkipsHoles) {

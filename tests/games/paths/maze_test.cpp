@@ -93,6 +93,14 @@ TEST(MazePlay, ASecondFingerAndASlowDragAreNoSwipes) {
   EXPECT_EQ(game.PlayerCell(), (GridCell{0, 0}));
 }
 
+TEST(MazePlay, AMazeThatCannotBeReadIsRefusedByName) {
+  Controller& game = OpenGame("Maze0");
+  game.levels[0] = {"games/paths/maze/missing.json"};
+  game.Restart();
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("not found"), HasSubstr("Maze0")));
+}
+
 class MazeEditor : public testing::Test {
  protected:
   MazeEditor() { Maze::SavePath() = folder_.Path() + "/mazes"; }

@@ -32,6 +32,7 @@ void Controller::LoadGrid(Board level) {
   gridPortals_.clear();
 
   MeasureLayouts();
+  withCharacter_ = true;  // Even if the last board was solved while it was being enlarged.
   gridParent_ = Spawn(Node::Make(
       "Board", {.position = besideCharacter_.position, .scale = besideCharacter_.scale}));
   for (int row = 0; row < grid.Height(); ++row) {
@@ -46,18 +47,37 @@ void Controller::LoadGrid(Board level) {
 
 void Controller::MeasureLayouts() {
   const Vec2 cells(loadedLevel_->grid.Width(), loadedLevel_->grid.Height());
+  const Vec2 half = viewSize_ / 2;
+  const Rect corner{half - Vec2{button_corner, button_corner}, half};
   const auto centeredIn = [cells](const Rect& room, float largestScale) {
     const Vec2 fit = room.Size() / (cells * 2);
     const float scale = std::min({fit.x, fit.y, largestScale});
     return Layout{room.Center() + Vec2{1 - cells.x, cells.y - 1} * scale, scale};
   };
 
-  const Vec2 half = viewSize_ / 2;
+  // A fruit under the back button could not be touched. Such a board takes the room below the
+  // button, still about the middle line, or the room beside it, whichever shows it larger.
+  const auto fittedIn = [&](const Rect& room, float largestScale) {
+    const Layout layout = centeredIn(room, largestScale);
+    const Vec2 upperLeft = layout.position + Vec2{-1, 1} * layout.scale;
+    const Rect board{upperLeft - Vec2{0, 2 * cells.y} * layout.scale,
+                     upperLeft + Vec2{2 * cells.x, 0} * layout.scale};
+    if (!board.Overlaps(corner)) return layout;
+    Rect below = room, beside = room;
+    const float overlap = std::max(room.max.y - corner.min.y, 0.f);
+    below.max.y -= overlap;
+    below.min.y += overlap;
+    beside.max.x = std::min(room.max.x, corner.min.x);
+    const Layout lower = centeredIn(below, largestScale);
+    const Layout narrower = centeredIn(beside, largestScale);
+    return lower.scale > narrower.scale ? lower : narrower;
+  };
+
   const bool veryFirst = ManagerScenes::activeScene == "Flow0" && currentLevel == 0;
   besideCharacter_ =
-      centeredIn({Vec2{char_width, margin_size} - half, half - Vec2{margin_size, margin_size}},
-                 veryFirst ? kFirstBoardScale : INFINITY);
-  alone_ = centeredIn(Rect::Around({}, viewSize_ - Vec2{2 * wo_margin_size, 0}), INFINITY);
+      fittedIn({Vec2{char_width, margin_size} - half, half - Vec2{margin_size, margin_size}},
+               veryFirst ? kFirstBoardScale : INFINITY);
+  alone_ = fittedIn(Rect::Around({}, viewSize_ - Vec2{2 * wo_margin_size, 0}), INFINITY);
 }
 
 void Controller::AddCell(GridCell place) {

@@ -82,7 +82,7 @@ Sequence Controller::SwitchLayout() {
   });
 
   // Once the board is solved the character stays blocked, or the next board would be shown in one
-  // layout and be taken for the other.
+  // layout and be taken for the other. The close-up ends in the same way.
   spineBlocked_ = blocked_;
 }
 
@@ -98,7 +98,7 @@ Sequence Controller::ZoomOnCharacter() {
   const Vec3 closeUp = kCloseUpFromFeet + spineClick->node().Position().xy();
   StartSequence(Routines::While(kZoomInTime, glide(closeUp, kUsualView, kCloseView)));
   co_await RealSeconds(kZoomStay);
-  spineBlocked_ = false;
+  spineBlocked_ = blocked_;
   co_await Routines::While(kZoomOutTime, glide(home, kCloseView, kUsualView));
 }
 

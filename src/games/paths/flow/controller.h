@@ -29,6 +29,9 @@ class Controller final : public Level {
   float margin_size = 2;
   float wo_margin_size = 0.5f;
 
+  /// The side of the square at the view's upper right that the back button takes, in world units.
+  float button_corner = 0;
+
   ManagerSound::Setup cutPathSound, ballThrowSound;
   AudioClip addPathSound, finishPathSound, finishGridSound, portalSound;
 

@@ -9,6 +9,9 @@
 namespace Flow {
 namespace {
 
+/// The upper right square that the back button takes, in design pixels (see the level frame).
+constexpr float kBackButtonCorner = 130;
+
 struct LevelSetup {
   std::array<const char*, 5> boards;         ///< By their names in boards.json.
   Controller::Board Controller::* tutorial;  ///< What the first of them teaches.
@@ -81,7 +84,8 @@ void Build(Node& scene, int level) {
   auto& game = scene.AddChild("Flow").Add<Controller>();
   game.cam =
       AddLevelFrame(scene, game, {Cast::Momo, "games/paths/flow/orchard", setup.instruction});
-  game.margin_size = Ratios::squared ? 1.4f : 0.9f;  // Clear of the back button.
+  game.margin_size = Ratios::squared ? 1.4f : 0.9f;
+  game.button_corner = kBackButtonCorner / kPixelsPerUnit;
   SetBoards(game, setup);
   SetTemplates(game);
   SetSounds(game);

@@ -2,7 +2,7 @@
 
 #include "core/helpers/routines.h"
 #include "core/manager_sound.h"
-#include "kit/transition.h"
+#include "kit/scene_limits.h"
 
 namespace Maze {
 namespace {
@@ -31,13 +31,21 @@ void Controller::Start2() {
     hand->node().SetActive(true);
     hand->HoldAndTravel(camera.WorldToScreen({}), camera.WorldToScreen(kHandEnd), kHandTravelTime);
   }
-  LoadMaze();
-  mazeLoaded_ = maze_ != nullptr;
+  mazeLoaded_ = LoadMaze();
 }
 
-void Controller::LoadMaze() {
+bool Controller::LoadMaze() {
   const std::shared_ptr<const Maze> maze = mazeCreator->LoadMaze(levels.at(currentLevel));
-  maze ? Enter(maze) : Transition::GoToScene("Menu", true);
+  const std::string& name = levels[currentLevel].name;
+  const char* fault = !maze                                                       ? "no maze"
+                      : maze->width > kLongestWalk || maze->height > kLongestWalk ? "too large"
+                                                                                  : nullptr;
+  if (fault) {
+    RefuseLevelData(fmt::format("\"{}\" is {}", name, fault));
+    return false;
+  }
+  Enter(maze);
+  return true;
 }
 
 void Controller::Enter(std::shared_ptr<const Maze> maze) {
@@ -114,7 +122,7 @@ Sequence Controller::ChangeMaze() {
   ShowWalker(false);
   mazeAnimator->Play("Out");
   co_await RealSeconds(mazeAnimationDuration);
-  LoadMaze();
+  if (!LoadMaze()) co_return;
   co_await RealSeconds(kPauseBeforeMaze);
   mazeAnimator->Play("In");
   co_await RealSeconds(mazeAnimationDuration);

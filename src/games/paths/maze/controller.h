@@ -14,6 +14,9 @@ class Controller final : public Level {
  public:
   enum class Direction { RIGHT, LEFT, UP, DOWN };
 
+  /// No walk leads beyond this many cells each way, so no maze of a level is larger.
+  static constexpr int kLongestWalk = 10;
+
   static constexpr std::array kDirections{Direction::RIGHT, Direction::LEFT, Direction::UP,
                                           Direction::DOWN};
 
@@ -58,7 +61,8 @@ class Controller final : public Level {
   void End2() override;
   void Restart2() override;
 
-  void LoadMaze();
+  /// False when the round's maze cannot be played, and the child is on the way to the menu.
+  bool LoadMaze();
   void SendStars(int thirdPoint);
   void ShowWalker(bool shown);
   Sequence ChangeMaze();

@@ -23,15 +23,17 @@ std::shared_ptr<Maze> MazeCreator::LoadMaze(TextAsset assetLevel) {
 }
 
 std::shared_ptr<Maze> MazeCreator::CreateMaze() {
-  if (auto read = editing ? Maze::Load(filenameInput->text) : Maze::Load(assetLoaded_)) {
-    CreateMazeObjects(std::move(*read));
-  }
+  std::optional<Maze> read = editing ? Maze::Load(filenameInput->text) : Maze::Load(assetLoaded_);
+  if (!read) return nullptr;
+  CreateMazeObjects(std::move(*read));
   return maze;
 }
 
 void MazeCreator::CreateEmptyMaze() { CreateMazeObjects({width, height}); }
 
-void MazeCreator::Load() { controller->Enter(CreateMaze()); }
+void MazeCreator::Load() {
+  if (const std::shared_ptr<Maze> read = CreateMaze()) controller->Enter(read);
+}
 
 void MazeCreator::CreateMazeObjects(Maze next) {
   maze = std::make_shared<Maze>(std::move(next));

@@ -32,6 +32,8 @@ class MazeCreator final : public Component {
   std::shared_ptr<Maze> maze;
 
   void StartUp();
+
+  // Empty when the maze cannot be read.
   std::shared_ptr<Maze> LoadMaze(TextAsset assetLevel);
   std::shared_ptr<Maze> CreateMaze();
   void CreateEmptyMaze();

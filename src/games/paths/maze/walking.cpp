@@ -10,7 +10,7 @@ namespace {
 using Direction = Controller::Direction;
 using enum Direction;
 
-constexpr int kLastCell = 9;  // No walk leads beyond ten cells each way.
+constexpr int kLastCell = Controller::kLongestWalk - 1;
 constexpr int kWaysAtAFork = 3;
 
 struct Swipe {

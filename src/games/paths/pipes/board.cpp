@@ -65,7 +65,7 @@ void Controller::LoadPipes() {
 void Controller::BeginBoard(NodePtr board) {
   const Layout layout = MeasureLayout();
   cellParent_ = Spawn(std::move(board)).Place({.position = layout.position, .scale = layout.scale});
-  gridInfo_ = std::make_shared<PipesGrid>(height, width);
+  gridInfo_ = PipesGrid(height, width);
   waterLines_.clear();
   debugGrid->CreateGrid(height, width);
 }
@@ -77,7 +77,7 @@ void Controller::SetUpTiles() {
     cell.y = place.First;
     cell.x = place.Second;
     cell.ShowAnimation();
-    (*gridInfo_)[place].cell = cell;
+    gridInfo_[place].cell = cell;
     if (const auto angle = CornerAngle(place, Finish())) {
       cell.backRenderer->sprite = cornerBorder;
       cell.backRenderer->node().SetAngle(*angle);
@@ -95,7 +95,7 @@ void Controller::PlaceDropsAndBucket() {
 
 bool Controller::CreatePipesMainPath() {
   Log::Warning("CreatePipesMainPath");
-  const Pathfinding::Path route = FindRoute(*gridInfo_, {adyacencies, kStart, Finish(), length});
+  const Pathfinding::Path route = FindRoute(gridInfo_, {adyacencies, kStart, Finish(), length});
   ShowRoute(route);
   if (std::ssize(route) >= length) {
     PlacePieces(route);
@@ -125,11 +125,11 @@ void Controller::PlacePieces(const Pathfinding::Path& route) {
     const Direction in = i == 0 ? Direction::Top : GetDirection(route[i - 1], route[i], false);
     const Direction out =
         i + 1 == route.size() ? Direction::Right : GetDirection(route[i], route[i + 1], true);
-    (*gridInfo_)[route[i]].SetPipe(GetPipe(in, out), 0);
+    gridInfo_[route[i]].SetPipe(GetPipe(in, out), 0);
   }
 
   float gapChance = emptyChance;
-  for (CellInfo& tile : gridInfo_->array2d) {
+  for (CellInfo& tile : gridInfo_.array2d) {
     if (!tile.empty) continue;
     const bool gap = Random::Float(0, 1) < gapChance;
     gap ? tile.SetEmpty() : tile.SetPipe(Random::Pick(pipes), 0);
@@ -159,7 +159,6 @@ void Controller::OpenBoard() {
   ignoredCell_.reset();
   rotationBlocked_ = false;
   Evaluate();
-  cellParent_->Get<PipesLevelInfoHolder>()->gridInfo = gridInfo_;
 }
 
 }  // namespace Pipes

@@ -39,7 +39,7 @@ void Controller::BuildAfterPause() {
 void Controller::CellDown(int y, int x) {
   if (rotationBlocked_ || Grid()(y, x).empty) return;
   rotationBlocked_ = true;
-  (*gridInfo_)(y, x).Rotate(rotationDuration);
+  gridInfo_(y, x).Rotate(rotationDuration);
   ignoredCell_ = {y, x};
   Evaluate();
   ManagerSound::PlayEffect(rotateSound);

@@ -9,10 +9,7 @@
 namespace Pipes {
 
 /// Marks the node that holds a board's tiles.
-class PipesLevelInfoHolder final : public Component {
- public:
-  std::shared_ptr<const PipesGrid> gridInfo;
-};
+class PipesLevelInfoHolder final : public Component {};
 
 /// Each round is a board of pipes, which the child turns until the water runs from above the upper
 /// left tile out of the lower right one.
@@ -63,7 +60,7 @@ class Controller final : public Level {
 
   Layout MeasureLayout() const;
   GridCell Finish() const { return {height - 1, width - 1}; }
-  const PipesGrid& Grid() const { return *gridInfo_; }
+  const PipesGrid& Grid() const { return gridInfo_; }
   Ref<Node> CellParent() const { return cellParent_; }
   const std::vector<WaterLine>& WaterLines() const { return waterLines_; }
   bool IsBlocked() const { return rotationBlocked_; }
@@ -98,7 +95,7 @@ class Controller final : public Level {
 
   std::vector<Pipe> straightPipes_, curvedPipes_;
   Ref<Node> cellParent_;
-  std::shared_ptr<PipesGrid> gridInfo_ = std::make_shared<PipesGrid>();
+  PipesGrid gridInfo_;
   Pathfinding::Path longestRoute_;  // Of the searches that fell short for this board.
   std::vector<WaterLine> waterLines_;
   std::optional<GridCell> ignoredCell_;  // It is turning, and holds no water.

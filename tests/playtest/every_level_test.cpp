@@ -3,6 +3,7 @@
 #include "menu/finish/finish_screen.h"
 #include "menu/shell.h"
 #include "playtest/commands.h"
+#include "playtest/monkey.h"
 #include "playtest/player.h"
 
 // Every level scene that is registered is tested here, so a new game needs only its player.
@@ -46,6 +47,29 @@ TEST_P(EveryLevel, IsWonOnALongPhone) { ExpectWinAt({2400, 1080}, 3); }
 
 TEST_P(EveryLevel, SurvivesTheMonkey) {
   EXPECT_TRUE(MonkeyAround(GetParam(), {.seed = 4}, /*minutes=*/0.7f));
+}
+
+TEST_P(EveryLevel, IsLeftByTheBackKey) {
+  Child::Open(GetParam(), {.seed = 6});
+  Shell::Settle();
+  Child::PressBack();
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+}
+
+/// However the child has left the level, there is a way out of it: the back key while it plays,
+/// and the finish screen's home button once it is over.
+TEST_P(EveryLevel, CanBeLeftAfterTheMonkey) {
+  Child::Open(GetParam(), {.seed = 6});
+  ASSERT_TRUE(RunMonkey(6, /*minutes=*/0.3f, GetParam()));
+  Shell::Settle();
+  if (ManagerScenes::activeScene != GetParam()) return;  // The child has left by itself.
+  if (const auto finish = Child::Find<Menu::FinishScreen>()) {
+    Shell::Settle();
+    Shell::TapIn(*finish, "Return");
+  } else {
+    Child::PressBack();
+  }
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
 }
 
 TEST(Monkey, SurvivesHalfAnHourFromTheTitleScreen) {

@@ -44,9 +44,20 @@ Node& AddLook(Node& piece, float delay) {
 }
 
 NodePtr MakeNumberTile(int number, float side) {
-  // Neither the yellow of the question mark nor the green of the confirm button.
-  constexpr std::array kSwatches{Palette::kTeal, Palette::kOrange, Palette::kBlue, Palette::kRed,
-                                 Palette::kPurple};
+  // A colour of its own for every number, and neither the yellow of the question mark nor the
+  // green of the confirm button.
+  constexpr std::array kSwatches{
+      Swatch{Color::Hex(0x9AA3B5), Color::Hex(0x737D92)},  // 0, grey: nothing there
+      Palette::kOrange,
+      Palette::kBlue,
+      Palette::kRed,
+      Palette::kPurple,
+      Palette::kTeal,
+      Swatch{Color::Hex(0xF46BB0), Color::Hex(0xCC4A8C)},  // pink
+      Swatch{Color::Hex(0x4F5FD8), Color::Hex(0x3845B0)},  // indigo
+      Swatch{Color::Hex(0xC0804F), Color::Hex(0x955C31)},  // caramel
+      Swatch{Color::Hex(0xA2B82E), Color::Hex(0x7E9118)},  // olive
+  };
   return MakeSignTile(std::to_string(number), kSwatches[number % kSwatches.size()], side);
 }
 

@@ -26,6 +26,7 @@ void UIDropSlot::Offer(NumberGames::DragItem& tile) {
   } else if (!item) {
     Take(tile);
     item->SetPosition(node().Position());
+    item->Find("Look")->Get<Animator>()->Play("Land");
     controller->AdvanceTutorial();
   }
 }

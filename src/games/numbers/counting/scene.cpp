@@ -3,6 +3,7 @@
 #include "games/numbers/counting/controller.h"
 #include "games/numbers/stage.h"
 #include "kit/ratios.h"
+#include "kit/widgets/motion.h"
 
 namespace Counting {
 namespace {
@@ -27,7 +28,7 @@ constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
 
 constexpr Vec2 kStallSize{820, 750};
 constexpr float kTileSide = 96;
-constexpr float kCounterY = -296;
+constexpr float kCounterY = -272;
 
 std::string Art(std::string_view name) {
   return fmt::format("games/numbers/counting/pieces/{}", name);
@@ -36,9 +37,24 @@ std::string Art(std::string_view name) {
 /// As near the middle as Bako lets it stand.
 float StallX() { return std::min(HalfWidth() - kStallSize.x / 2, 130.f); }
 
+/// A fruit on display rocks a little, each to its own beat, so the stall looks alive without
+/// anything moving out of its place while it is counted.
 NodePtr MakeFruit(const std::string& emoji) {
+  constexpr float kRock = 4, kBeat = 2.2f, kBeatsApart = 0.37f;
+  static int made = 0;
+  const float lag = std::fmod(kBeatsApart * static_cast<float>(made++), kBeat);
+
   NodePtr fruit = Node::Make("Fruit");
-  AddPicture(AddLook(*fruit), "emoji/" + emoji, {.size = {68, 68}});
+  Node& rocker = AddLook(*fruit).AddChild("Rocker", {.position = {0, -30}});
+  AddPicture(rocker, "emoji/" + emoji, {.position = {0, 30}, .size = {68, 68}});
+  rocker.Add<Animator>()
+      .AddState("Wait", Clip().Lasting(lag).Then("Rock"))
+      .AddState(
+          "Rock",
+          Clip()
+              .Angle(rocker, {{0, 0}, {kBeat / 4, kRock}, {kBeat * 3 / 4, -kRock}, {kBeat, 0}})
+              .Loop())
+      .defaultState = "Wait";
   return fruit;
 }
 
@@ -48,6 +64,8 @@ NodePtr MakeTile(int number) {
   tile->Get<HitArea>()->hitMargin = 10;
   item.valor = number;
   item.objecteAgafat = SpokenNumber(number);
+  Node& look = *tile->Find("Look");
+  look.Get<Animator>()->AddState("Land", Bump(look, 1.18f));
   return tile;
 }
 
@@ -68,7 +86,7 @@ void AddBar(Node& stall, Controller& game, float y, float height, const std::str
 }
 
 void AddBars(Node& stall, Controller& game, const LevelSetup& setup) {
-  constexpr float kMiddleY = 16, kRoom = 464, kWidestSpacing = 176;
+  constexpr float kMiddleY = 30, kRoom = 440, kWidestSpacing = 176;
   const float spacing = std::min(kRoom / setup.bars, kWidestSpacing);
   for (int bar = 0; bar < setup.bars; ++bar) {
     const float y = kMiddleY + spacing * ((setup.bars - 1) / 2.f - bar);
@@ -102,6 +120,14 @@ void AddGrocer(Node& scene, Controller& game) {
   ReactToAnswers(game);
 }
 
+/// A crate of fruit on the street, where a wide screen leaves room beside the stall.
+void AddCrate(Node& canvas) {
+  constexpr float kNeededRoom = 150, kGroundY = -330;
+  const float stallEdge = StallX() + kStallSize.x / 2, room = HalfWidth() - stallEdge;
+  if (room < kNeededRoom) return;
+  AddPicture(canvas, Art("crate"), {.position = {stallEdge + room / 2, kGroundY}});
+}
+
 void Build(Node& scene, int level) {
   const LevelSetup& setup = kLevels[level];
   auto& game = scene.AddChild("Counting").Add<Controller>();
@@ -111,6 +137,10 @@ void Build(Node& scene, int level) {
   game.numberDragScale = 1.2f;
 
   Node& canvas = AddStage(scene, game, "games/numbers/counting/market", "counting_instruction");
+  // The tiles lie low on the counter: the hand reaches them from the right, so all of it shows.
+  constexpr float kHandAngle = 45;
+  game.manoTutorial->node().SetAngle(kHandAngle);
+  AddCrate(canvas);
   game.parentSprite =
       AddPicture(canvas, Art("stall"), {.position = {StallX(), 0}, .size = kStallSize});
   Node& stall = game.parentSprite->node();

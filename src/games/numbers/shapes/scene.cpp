@@ -62,12 +62,26 @@ class Upright final : public Component {
   void OnFirstFrame() override { node().SetRotation({}); }
 };
 
+/// A shape waiting on the shelf bobs a little, each to its own beat, to be picked up; once it has
+/// found its hole it rests.
 NodePtr MakeShape(const Shape& kind) {
-  constexpr float kAfterTheHoles = 0.2f;
+  constexpr float kAfterTheHoles = 0.2f, kBob = 5, kBeat = 1.8f, kBeatsApart = 0.43f;
+  static int made = 0;
+  const float lag = std::fmod(kBeatsApart * static_cast<float>(made++), kBeat);
+
   NodePtr shape = Node::Make(kind.name);
   Node& look = AddLook(*shape, kAfterTheHoles);
-  AddPicture(look, kShapeArt + shape->name);
-  AddPicture(look, kShapeArt + std::string("face"), {.position = kind.face}).node().Add<Upright>();
+  look.Get<Animator>()->AddState("Fit", Bump(look, 1.15f));
+  Node& bob = look.AddChild("Bob");
+  bob.Add<Animator>()
+      .AddState("Wait", Clip().Lasting(lag).Then("Bob"))
+      .AddState(
+          "Bob",
+          Clip().Y(bob, {{0, 0}, {kBeat / 4, kBob}, {kBeat * 3 / 4, -kBob}, {kBeat, 0}}).Loop())
+      .AddState("Rest", Clip().Y(bob, {{0, 0}}))
+      .defaultState = "Wait";
+  AddPicture(bob, kShapeArt + shape->name);
+  AddPicture(bob, kShapeArt + std::string("face"), {.position = kind.face}).node().Add<Upright>();
   shape->AddChild("Grip", {.size = {150, 150}}).Add<HitDisc>();
   MakeDraggable<UIDragItem>(*shape).objecteAgafat = AudioClip::Load("kit/sounds/pick");
   return shape;
@@ -78,8 +92,13 @@ NodePtr MakeSilhouette(const std::string& name) {
   area->tag = name;
   AddPicture(AddLook(*area), kShapeArt + name + "_hole");
   area->AddChild("Reach", {.size = {190, 190}}).Add<HitDisc>();
-  area->Add<UIDropSlot>().fitted.Add(
-      area.get(), [&node = *area] { node.AddChild(MakeSparkles(Palette::kYellow.face, 90)); });
+  auto& slot = area->Add<UIDropSlot>();
+  slot.fitted.Add(area.get(), [&slot] {
+    slot.node().AddChild(MakeSparkles(Palette::kYellow.face, 90));
+    Node& look = *slot.item->Find("Look");
+    look.Get<Animator>()->Play("Fit");
+    look.Find("Bob")->Get<Animator>()->Play("Rest");
+  });
   return area;
 }
 

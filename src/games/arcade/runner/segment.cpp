@@ -24,7 +24,8 @@ const Template& SegmentsChances::GetSegment() const {
   const float draw = Random::Float(0, 1);
   float sum = 0;
   for (size_t i = 0; i < chances.size(); ++i) {
-    if (draw < (sum += chances[i])) return prefabs[i];
+    sum += chances[i];
+    if (draw < sum) return prefabs[i];
   }
   Log::Warning("THIS SHIET DOSNT WORK");
   return prefabs.front();

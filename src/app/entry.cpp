@@ -51,9 +51,7 @@ int Run(const Options& options) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   Options options;
   CLI::App cli("Marblegrove: short touch games for children of three to seven.");
   cli.add_option("--scene", options.scene, "Open this scene in place of the splash");
@@ -69,4 +67,14 @@ int main(int argc, char** argv) {
     return Fail(kBadUsage, error.what());
   }
   return Run(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& error) {
+    return Fail(kCannotRun, error.what());
+  }
 }

@@ -67,9 +67,9 @@ AudioClip Narration(std::string_view name) {
 }
 
 ManagerSound::Sound ManagerSound::Setup::Play() const {
-  const Sound sound = type == Type::Effect      ? PlayEffect(clip)
-                      : type == Type::Narration ? PlayNarration(clip)
-                                                : PlayBackground(clip);
+  Sound sound = type == Type::Effect      ? PlayEffect(clip)
+                : type == Type::Narration ? PlayNarration(clip)
+                                          : PlayBackground(clip);
   if (!sound) return {};
   sound->source.SetVolume(Random::Float(volumeRange.x, volumeRange.y));
   sound->source.SetPitch(Random::Float(pitchRange.x, pitchRange.y));

@@ -115,8 +115,10 @@ TEST(Routines, WhileOvershootsAndItsLastActionFollowsInTheSameFrame) {
 TEST(Routines, EveryWaitsBeforeOrAfterEachRepetition) {
   auto& owner = Spawn(Node::Make("Owner")).Add<Component>();
   std::string calls;
-  owner.StartSequence(Routines::Every(0.1f, 2, [&](int i) { calls += 'a' + i; }, true));
-  owner.StartSequence(Routines::Every(0.1f, 2, [&](int i) { calls += 'A' + i; }, false));
+  owner.StartSequence(
+      Routines::Every(0.1f, 2, [&](int i) { calls += static_cast<char>('a' + i); }, true));
+  owner.StartSequence(
+      Routines::Every(0.1f, 2, [&](int i) { calls += static_cast<char>('A' + i); }, false));
   for (int frame = 0; frame < 3; ++frame) {
     calls += '|';
     Step(1, 0.1f);

@@ -62,11 +62,12 @@ int main(int argc, char** argv) {
     Log::Error("No scene is named \"{}\"", scene);
     return kBadUsage;
   }
-  if (!ParseScreenSize(size)) {
+  const std::optional<Vec2> screen = ParseScreenSize(size);
+  if (!screen) {
     Log::Error("--size wants a width and a height, such as 1334x750");
     return kBadUsage;
   }
-  setup.screen = *ParseScreenSize(size);
+  setup.screen = *screen;
   if (*monkey && scenes.empty()) scenes = {""};
 
   bool succeeded = true;

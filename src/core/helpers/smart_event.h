@@ -71,7 +71,8 @@ class SmartEvent {
   static void Walk(Methods& list, T& value, bool mayDecline) {
     std::erase_if(list, [](const GenMethod& method) { return !method.IsAlive(); });
     for (size_t i = 0; i < list.size(); ++i) {
-      const GenMethod method = list[i];  // A copy, since it may remove itself.
+      // A copy, since it may remove itself.
+      const GenMethod method = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
       bool passesOn = true;
       if (method.IsAlive()) Guarded([&] { passesOn = method(value); });
       if (mayDecline && !passesOn) return;

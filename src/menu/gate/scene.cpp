@@ -21,7 +21,8 @@ std::vector<ParentalControl::Code> NumberWords() {
 
 ActionOnClickUI& AddKey(Node& body, int key) {
   constexpr int kColumns = 3;
-  const Vec2 place = Vec2(key % kColumns - 1, -(key / kColumns)) * Vec2{172, 100} + Vec2{0, -22};
+  const int column = key % kColumns, row = key / kColumns;
+  const Vec2 place = Vec2(column - 1, -row) * Vec2{172, 100} + Vec2{0, -22};
   const RoundButton button =
       AddRoundButton(body, fmt::format("Key{}", key + 1), {.position = place, .size = {156, 90}},
                      Palette::kPurple);

@@ -11,7 +11,8 @@ namespace {
 LenguageButton& AddLanguageButton(Node& body, int index, Lenguage& picker) {
   constexpr int kColumns = 3;
   constexpr Swatch kCard{Palette::kTeal.Pale(0.78f), Palette::kTeal.Pale(0.4f)};
-  const Vec2 place = Vec2(index % kColumns - 1, 1 - index / kColumns) * Vec2{268, 166};
+  const int column = index % kColumns, row = index / kColumns;
+  const Vec2 place = Vec2(column - 1, 1 - row) * Vec2{268, 166};
   Node& node = body.AddChild("Language " + MainConfig::Languages[index],
                              {.position = place + Vec2{0, -14}, .size = {250, 150}});
   node.Add<HitArea>();

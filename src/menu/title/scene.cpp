@@ -38,7 +38,8 @@ void AddCast(Node& canvas) {
   Node& row = canvas.AddChild("Cast");
   Clip cheers;
   for (const int index : {0, 6, 1, 5, 2, 4, 3}) {  // From the back to the front.
-    const float step = index - kCastSize / 2;
+    constexpr int kMiddle = kCastSize / 2;
+    const float step = index - kMiddle;
     const Placement at{.position = {step * spacing, -352 + 9 * step * step},
                        .scale = std::min(spacing / 290, 0.5f + 0.04f * std::abs(step))};
     const Ref figure = AddCharacter(row, static_cast<Cast>(index), at);

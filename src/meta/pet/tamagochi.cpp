@@ -105,11 +105,11 @@ void Tamagochi::OpenPanel(Need need) {
 }
 
 void Tamagochi::ItemDown(int item_id) {
-  if (barsBlocked_) return;  // The tray still shows the things of the bar before.
+  if (barsBlocked_ || !selectedBar_) return;  // The tray still shows the things of the bar before.
   if (hand) hand->Click(cam->WorldToScreen(animalSpine->node().Position() + kHandAbovePet));
   constexpr PerNeed<void (Tamagochi::*)(int)> kDown{&Tamagochi::DownPink, &Tamagochi::DownBlue,
                                                     &Tamagochi::DownGreen};
-  (this->*kDown[selectedBar_.value()])(item_id);
+  (this->*kDown[*selectedBar_])(item_id);
   tamagochiPanel->ClearSelection();
   tamagochiPanel->Select(item_id);
 }

@@ -26,7 +26,6 @@ class Animator final : public Component {
   /// The state played last, even if it is over.
   const std::string& State() const { return state_; }
   bool IsPlaying() const { return clip_ != nullptr; }
-  float StateLength(const std::string& state) const { return states_.at(state).Length(); }
 
  private:
   void OnEnable() override;

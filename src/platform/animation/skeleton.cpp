@@ -48,11 +48,6 @@ std::string Skeleton::CurrentAnimation(int track) const {
   return tracks_.contains(track) ? tracks_.at(track).front().name : "";
 }
 
-float Skeleton::AnimationLength(std::string_view name) const {
-  const SkeletonData::Animation* animation = FindAnimation(name);
-  return animation ? animation->length : 0;
-}
-
 void Skeleton::BeginBlend() {
   blendFrom_ = CurrentPose();
   blendedFor_ = 0;

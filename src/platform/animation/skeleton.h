@@ -38,7 +38,6 @@ class Skeleton final : public Graphic {
 
   /// Empty when nothing plays on the track.
   std::string CurrentAnimation(int track = 0) const;
-  float AnimationLength(std::string_view name) const;
 
   /// Where a bone's pivot is in the world now.
   Vec3 BonePosition(std::string_view name) const;

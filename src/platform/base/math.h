@@ -31,10 +31,6 @@ struct Vec2 {
   float Angle() const { return Degrees(std::atan2(y, x)); }
   Vec2 Normalized() const { return Length() > 0 ? *this / Length() : Vec2{}; }
   constexpr Vec2 Perpendicular() const { return {-y, x}; }
-  Vec2 Rotated(float degrees) const {
-    const Vec2 turn = FromAngle(degrees);
-    return *this * turn.x + Perpendicular() * turn.y;
-  }
 
   constexpr Vec2 operator-() const { return {-x, -y}; }
   constexpr Vec2 operator+(Vec2 v) const { return {x + v.x, y + v.y}; }

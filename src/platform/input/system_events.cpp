@@ -55,6 +55,8 @@ void Report(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReportFocusLost();
       return;
+    default:
+      return;  // The game needs no other event.
   }
 }
 

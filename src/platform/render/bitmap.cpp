@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -14,7 +15,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr float kFullByte = 255;
 
 Bitmap::Pixel ToPixel(Color color) {
-  const auto byte = [](float channel) { return uint8_t(Clamp01(channel) * kFullByte + 0.5f); };
+  const auto byte = [](float channel) {
+    return static_cast<uint8_t>(std::lround(Clamp01(channel) * kFullByte));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -74,7 +74,8 @@ void Painter::RoundedBox(const Rect& rect, float radius, Color color, float bord
   const Vec2 edge{radius, border > 0 ? std::max(radius - border, 0.f) : kSolid};
   const std::array offsets{-radius - pixel, 0.f, 0.f, radius + pixel};
   const auto vertex = [&](int i, int j) {
-    return ShapeVertex(core.At(Vec2(i / 2, j / 2)), {offsets[i], offsets[j]}, edge, color);
+    const int right = i / 2, top = j / 2;  // The corner whose centre the vertex is offset from.
+    return ShapeVertex(core.At(Vec2(right, top)), {offsets[i], offsets[j]}, edge, color);
   };
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {

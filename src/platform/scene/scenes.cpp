@@ -123,8 +123,6 @@ Node* Scenes::Find(std::string_view name) {
   return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Node*> Scenes::FindWithTag(std::string_view tag) { return FindActive(&Node::tag, tag); }
-
 void Scenes::RunPendingOperations() {
   for (const Pending& pending : std::exchange(world.pending, {})) {
     pending.work();

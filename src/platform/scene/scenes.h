@@ -40,7 +40,6 @@ class Scenes {
 
   /// Searches among the active nodes.
   static Node* Find(std::string_view name);
-  static std::vector<Node*> FindWithTag(std::string_view tag);
 
   /// Every T in the loaded scenes, active or not.
   template <class T>

@@ -149,7 +149,6 @@ Json Json::operator[](int index) const {
 bool Json::IsNull() const { return !value_; }
 bool Json::IsObject() const { return Get<std::vector<Member>>(); }
 bool Json::IsArray() const { return Get<std::vector<Json>>(); }
-bool Json::IsNumber() const { return Get<double>(); }
 bool Json::IsString() const { return Get<std::string>(); }
 
 std::vector<Json> Json::Items() const {

@@ -38,7 +38,6 @@ class Json {
   bool IsNull() const;
   bool IsObject() const;
   bool IsArray() const;
-  bool IsNumber() const;
   bool IsString() const;
 
   /// Empty unless this is an array.

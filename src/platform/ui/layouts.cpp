@@ -29,7 +29,8 @@ void GridLayout::Arrange() {
   const int down = (count + across - 1) / across;
   const Vec2 corner = BlockCorner(step * Vec2(across, down) - spacing);
   for (int i = 0; i < count; ++i) {
-    Put(members[i]->SetSize(cellSize), corner + step * Vec2(i % across, -(i / across)));
+    const int column = i % across, row = i / across;
+    Put(members[i]->SetSize(cellSize), corner + step * Vec2(column, -row));
   }
 }
 

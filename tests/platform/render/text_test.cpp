@@ -18,7 +18,8 @@ Rect Ink(Color color) {
   Rect ink{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
   for (int i = 0; i < std::ssize(picture.pixels); ++i) {
     if (picture.pixels[i] != wanted) continue;
-    ink = ink.Including(Vec2(i % picture.width, i / picture.width) - Screen::Size() / 2);
+    const int column = i % picture.width, row = i / picture.width;
+    ink = ink.Including(Vec2(column, row) - Screen::Size() / 2);
   }
   return ink;
 }

@@ -21,7 +21,8 @@ void MakeMove(Suma::Controller& game) {
   if (picked == wanted) return Child::Tap(*game.confirmar);
   if (picked > wanted) return Child::Drag(ScreenPoint(basket.Child(0)), ScreenPoint(*game.campo));
 
-  const Vec2 freeSpot{picked % 5 * 52.f - 104, 20 - picked / 5 * 30.f};
+  const int column = picked % 5, row = picked / 5;
+  const Vec2 freeSpot{column * 52.f - 104, 20 - row * 30.f};
   Child::Drag(ScreenPoint(game.campo->Child(0)), ScreenPoint(basket, freeSpot));
 }
 

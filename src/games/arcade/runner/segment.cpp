@@ -27,7 +27,8 @@ const Template& SegmentsChances::GetSegment() const {
 size_t SegmentsChances::IndexFor(float draw) const {
   float sum = 0;
   for (size_t i = 0; i < chances.size(); ++i) {
-    if (draw < (sum += chances[i])) return i;
+    sum += chances[i];
+    if (draw < sum) return i;
   }
   Log::Warning("THIS SHIET DOSNT WORK");
   return 0;

@@ -17,8 +17,9 @@ void Controller::ReadSwipe() {
 }
 
 void Controller::SwipeFinish() {
-  if (!swipeStart_) return;
-  const float rise = Input::PointerPosition().y - *std::exchange(swipeStart_, std::nullopt);
+  const std::optional<float> start = std::exchange(swipeStart_, std::nullopt);
+  if (!start) return;
+  const float rise = Input::PointerPosition().y - *start;
   if (rise > swipeDistance_) SwipeUp();
   if (rise < -swipeDistance_) SwipeDown();
 }

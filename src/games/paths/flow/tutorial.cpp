@@ -70,7 +70,8 @@ void Controller::ShowTrace(const std::vector<GridCell>& cells, std::optional<Gri
     path.push_back({.pos = ScreenPointOf(cell), .release = cell == liftAt});
   }
   ShowHand(true);
-  if (hand) hand->HoldAndTrace(path, static_cast<int>(Screen::Height()) / kSecondsPerScreen, 0);
+  const int speed = static_cast<int>(Screen::Height()) / kSecondsPerScreen;  // Whole pixels.
+  if (hand) hand->HoldAndTrace(path, speed, 0);
 }
 
 }  // namespace Flow

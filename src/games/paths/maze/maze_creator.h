@@ -9,7 +9,8 @@ class Controller;
 
 /// The middle of a cell in the world. It lies between the walls when the maze's sides are even.
 inline Vec2 CellCenter(const Maze& maze, int x, int y) {
-  return Vec2(x - maze.width / 2, y - maze.height / 2 + 0.5f);
+  const int halfWidth = maze.width / 2, halfHeight = maze.height / 2;  // Whole cells.
+  return Vec2(x - halfWidth, y - halfHeight + 0.5f);
 }
 
 /// Turns a maze into hedges, and puts the walker and the goal in it. While `editing`, the left

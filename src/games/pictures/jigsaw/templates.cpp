@@ -35,7 +35,8 @@ struct Cut {
 Cut CutOf(const BoardSetup& setup, int id) {
   const std::string sheet = fmt::format("games/pictures/jigsaw/cut{}x{}/", setup.cols, setup.rows);
   const Vec2 grid(setup.cols, setup.rows);
-  const Vec2 lowerLeft(id % setup.cols, setup.rows - 1 - id / setup.cols);
+  const int column = id % setup.cols, row = id / setup.cols;  // Row 0 is the top one.
+  const Vec2 lowerLeft(column, setup.rows - 1 - row);
   return {id,
           Sprite::Load(sheet + "shape" + std::to_string(id)),
           Sprite::Load(sheet + "seam" + std::to_string(id)),

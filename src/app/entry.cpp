@@ -51,7 +51,7 @@ int Run(const Options& options) {
   return 0;
 }
 
-int Main(int argc, char** argv) {
+int ParseAndRun(int argc, char** argv) {
   Options options;
   CLI::App cli("Marblegrove: short touch games for children of three to seven.");
   cli.add_option("--scene", options.scene, "Open this scene in place of the splash");
@@ -73,7 +73,7 @@ int Main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return Main(argc, argv);
+    return ParseAndRun(argc, argv);
   } catch (const std::exception& error) {
     return Fail(kCannotRun, error.what());
   }

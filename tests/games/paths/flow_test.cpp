@@ -152,6 +152,41 @@ TEST_F(FlowPlay, EveryFruitOfAnEnlargedBoardIsClearOfTheBackButtonAtFourByThree)
   }
 }
 
+/// Moves Momo away, on the given board at that screen, and returns the board's scale alone.
+class FlowAlone : public FlowPlay {
+ protected:
+  float Enlarge(const Picture& picture, Vec2 screen) {
+    Child::Open("Flow0", {.screen = screen});
+    game = Child::Find<Controller>();
+    AwaitBoard();
+    game->levels[1] = std::make_shared<FFLevel>(FFLevel::Parse("Test board", picture));
+    Draw({{0, 0}, {0, 3}});
+    AwaitBoard();
+    Child::Wait(2);
+    const float before = game->GridParent()->LocalScale().x;
+    Child::Tap(game->cam->WorldToScreen(game->spineClick->node().LocalToWorld({0, 1.4f})));
+    Child::Wait(1);
+    EXPECT_GT(game->GridParent()->LocalScale().x, before);
+    return game->GridParent()->LocalScale().x;
+  }
+
+  float PixelsPerUnit() const { return Screen::Height() / (2 * game->cam->orthographicSize); }
+};
+
+TEST_F(FlowAlone, ATallBoardKeepsItsWholeHedgeOnScreen) {
+  const Picture tall{"A . . B", ". . . .", ". . . .", ". . . .", "A . . B"};
+  const float scale = Enlarge(tall, kDesignSize);
+  const float hedge = 1.4f * scale * PixelsPerUnit();  // Half a cell and the hedge beyond it.
+  EXPECT_LE(game->ScreenPointOf({0, 0}).y + hedge, Screen::Height());
+  EXPECT_GE(game->ScreenPointOf({4, 0}).y - hedge, 0);
+}
+
+TEST_F(FlowAlone, AWideScreenDoesNotBlowUpAFlatBoard) {
+  const float scale = Enlarge({"A . . A", "B . . B"}, {2400, 1080});
+  const float cellInDesignPixels = 2 * scale * PixelsPerUnit() * kDesignSize.y / Screen::Height();
+  EXPECT_LE(cellInDesignPixels, 235);
+}
+
 TEST_F(FlowPlay, TheDebugOverlaySkipsHoles) {
   SolveInto({"A . A", ". # ."});
   AwaitBoard();

@@ -41,6 +41,42 @@ constexpr float kBoardRadius = 48;
 
 constexpr Color kNight = Color::Hex(0x37357F);
 
+/// Stars that twinkle along the rim of the night sky, clear of where the dots lie: where on the
+/// board (its middle is 0, 0), how large and how slowly, in design pixels and seconds.
+struct Twinkle {
+  Vec2 at;
+  float size, period;
+};
+constexpr std::array<Twinkle, 9> kTwinkles{{
+    {{-282, 248}, 34, 2.3f},
+    {{-120, 266}, 22, 1.7f},
+    {{150, 262}, 28, 2.9f},
+    {{284, 230}, 36, 2.1f},
+    {{-306, 30}, 24, 2.6f},
+    {{306, -50}, 26, 1.9f},
+    {{-270, -244}, 30, 2.4f},
+    {{40, -252}, 22, 3.1f},
+    {{256, -246}, 32, 2.0f},
+}};
+
+/// Twinkles on and off, each star at its own pace, so the sky is never quite still.
+void AddTwinkles(Node& board) {
+  for (const Twinkle& twinkle : kTwinkles) {
+    Node& star = AddPicture(board, "kit/fx/sparkle",
+                            {.position = twinkle.at, .size = {twinkle.size, twinkle.size}})
+                     .node();
+    const float p = twinkle.period;
+    auto& animator = star.Add<Animator>();
+    animator
+        .AddState("Twinkle", Clip()
+                                 .Alpha(star, {{0, 0.15f}, {p * 0.4f, 0.9f}, {p, 0.15f}})
+                                 .Scale(star, {{0, 0.6f}, {p * 0.4f, 1.1f}, {p, 0.6f}})
+                                 .Angle(star, {{0, 0}, {p, 45}})
+                                 .Loop())
+        .defaultState = "Twinkle";
+  }
+}
+
 NodePtr MakeLine() {
   NodePtr node = Node::Make("Line");
   node->Add<LineRenderer>(Palette::kYellow.face, kLineWidth).order = kLineOrder;
@@ -77,6 +113,7 @@ NodePtr MakeDrawing(const std::string& name, const Json& dots, bool beckons) {
 void AddBoard(Node& stage, Controller& game, const Placement& at) {
   Node& board = AddPanel(stage, at, Palette::kPurple, kBoardRadius, kNight).node();
   AddPicture(board, "games/paths/dots/stardust");
+  AddTwinkles(board);
 
   const Placement overBoard{.position = at.position / kPixelsPerUnit, .scale = at.scale};
   Node& area = game.node().AddChild("Board", overBoard).AddChild("Drawings");

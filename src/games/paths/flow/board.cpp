@@ -5,8 +5,16 @@
 namespace Flow {
 namespace {
 
-/// The very first board is a single row, which would look huge if it filled the room.
+/// The very first board is a single row, which would look huge if it filled the room. No board
+/// beside the character grows larger: on a wide screen a board of two rows would otherwise show
+/// cells broader than a child's hand.
 constexpr float kFirstBoardScale = 1.4f;
+
+/// Alone, a board grows up to cells of 232 design pixels, or stays as it was beside him.
+constexpr float kLargestScaleAlone = 1.55f;
+
+/// How far the hedge reaches beyond the outer cells, in the board's own units.
+constexpr float kHedgeReach = 0.5f;
 
 // The entrance.
 constexpr float kPauseBeforeThrows = 0.5f;
@@ -49,16 +57,16 @@ void Controller::MeasureLayouts() {
   const Vec2 cells(loadedLevel_->grid.Width(), loadedLevel_->grid.Height());
   const Vec2 half = viewSize_ / 2;
   const Rect corner{half - Vec2{button_corner, button_corner}, half};
-  const auto centeredIn = [cells](const Rect& room, float largestScale) {
-    const Vec2 fit = room.Size() / (cells * 2);
+  const auto centeredIn = [cells](const Rect& room, float largestScale, float rim) {
+    const Vec2 fit = room.Size() / (cells * 2 + Vec2{2 * rim, 2 * rim});
     const float scale = std::min({fit.x, fit.y, largestScale});
     return Layout{room.Center() + Vec2{1 - cells.x, cells.y - 1} * scale, scale};
   };
 
   // A fruit under the back button could not be touched. Such a board takes the room below the
   // button, still about the middle line, or the room beside it, whichever shows it larger.
-  const auto fittedIn = [&](const Rect& room, float largestScale) {
-    const Layout layout = centeredIn(room, largestScale);
+  const auto fittedIn = [&](const Rect& room, float largestScale, float rim) {
+    const Layout layout = centeredIn(room, largestScale, rim);
     const Vec2 upperLeft = layout.position + Vec2{-1, 1} * layout.scale;
     const Rect board{upperLeft - Vec2{0, 2 * cells.y} * layout.scale,
                      upperLeft + Vec2{2 * cells.x, 0} * layout.scale};
@@ -68,16 +76,17 @@ void Controller::MeasureLayouts() {
     below.max.y -= overlap;
     below.min.y += overlap;
     beside.max.x = std::min(room.max.x, corner.min.x);
-    const Layout lower = centeredIn(below, largestScale);
-    const Layout narrower = centeredIn(beside, largestScale);
+    const Layout lower = centeredIn(below, largestScale, rim);
+    const Layout narrower = centeredIn(beside, largestScale, rim);
     return lower.scale > narrower.scale ? lower : narrower;
   };
 
-  const bool veryFirst = ManagerScenes::activeScene == "Flow0" && currentLevel == 0;
   besideCharacter_ =
       fittedIn({Vec2{char_width, margin_size} - half, half - Vec2{margin_size, margin_size}},
-               veryFirst ? kFirstBoardScale : INFINITY);
-  alone_ = fittedIn(Rect::Around({}, viewSize_ - Vec2{2 * wo_margin_size, 0}), INFINITY);
+               kFirstBoardScale, 0);
+  // Alone, the board fills the height of the screen, so the hedge round it needs its own room.
+  alone_ = fittedIn(Rect::Around({}, viewSize_ - Vec2{2 * wo_margin_size, 0}),
+                    std::max(besideCharacter_.scale, kLargestScaleAlone), kHedgeReach);
 }
 
 void Controller::AddCell(GridCell place) {

@@ -71,7 +71,7 @@ void AddCloud(Node& scene, Controller& game, const Layout& layout) {
             .direction = {270, 270},
             .gravity = {0, -2}});
   AddArt(space, "funnel", kFitting, {.position = {0, 1.2f}});
-  Node& cloud = AddArt(space, "cloud", kFitting, {.position = {0, 2.38f}}).node();
+  Node& cloud = AddArt(space, "cloud", kFitting, {.position = {0, 2.2f}}).node();
   cloud.Add<Animator>().AddState("Float", Pulse(cloud, 1.04f)).defaultState = "Float";
 }
 

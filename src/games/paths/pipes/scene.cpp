@@ -61,7 +61,8 @@ void Build(Node& scene, int level) {
   game.loadLevel = setup.readyMade;
   if (setup.downFirst) std::swap(game.adyacencies[0], game.adyacencies[1]);
   game.margin_horizontal = 1.3f;
-  game.margin_vertical = 1.75f;
+  // Room above the board for the funnel and the cloud, clear of the progress bar that drops in.
+  game.margin_vertical = 2.6f;
   game.rotateSound = AudioClip::Load("kit/sounds/flip");
   game.debugGrid = scene.AddChild("Debug grid").SetActive(false).Add<DebugGrid>();
   game.debugGrid->pixel_sprite = Sprite::Load("kit/fx/dot");

@@ -73,17 +73,37 @@ def level(figures):
     return {"side": round(min(fits), 2), "forms": forms}
 
 
+def inset(points, by):
+    """A convex outline moved inward by `by` on every side."""
+    centre = middle(points)
+    lines = []
+    for a, b in zip(points, points[1:] + points[:1]):
+        normal = (b - a) * 1j / abs(b - a)
+        if ((centre - a) * normal.conjugate()).real < 0:
+            normal = -normal
+        lines.append((a + normal * by, b - a))
+    corners = []
+    for (p, d), (q, e) in zip(lines[-1:] + lines[:-1], lines):
+        # p + s d = q + t e
+        s = ((q - p) * e.conjugate()).imag / (d * e.conjugate()).imag
+        corners.append(p + s * d)
+    return corners
+
+
+GAP = 5  # Pixels that each piece gives up on every side, so that pieces that meet show a seam.
+ROUNDING = 7
+
+
 def symbol(number, outline):
-    """Grey, to be tinted, with a rim inside the outline that shows where two pieces meet."""
+    """Flat and white, to be tinted, with rounded corners and a little room around it."""
     points = [(p - middle(outline)) * PIXELS for p in outline]
     w = math.ceil(max(abs(p.real) for p in points)) + 2
     h = math.ceil(max(abs(p.imag) for p in points)) + 2
-    path = "M" + "L".join(f"{w + p.real:.1f} {h - p.imag:.1f}" for p in points) + "z"
+    core = inset(points, GAP + ROUNDING)
+    path = "M" + "L".join(f"{w + p.real:.1f} {h - p.imag:.1f}" for p in core) + "z"
     return (f'<symbol id="{number}" viewBox="0 0 {2 * w} {2 * h}">'
-            f'<clipPath id="inside{number}"><path d="{path}"/></clipPath>'
-            f'<g clip-path="url(#inside{number})"><path d="{path}" fill="#F2F2F2" stroke="#fff" '
-            f'stroke-width="30"/><path d="{path}" fill="none" stroke="#B4B4B4" stroke-width="10"/>'
-            '</g></symbol>')
+            f'<path d="{path}" fill="#fff" stroke="#fff" stroke-width="{2 * ROUNDING}" '
+            'stroke-linejoin="round" stroke-linecap="round"/></symbol>')
 
 
 out = Path(sys.argv[1])

@@ -62,6 +62,20 @@ NodePtr MakeForm(const Json& figure, float side, Vec2 thoughtAt) {
   return form;
 }
 
+/// A pegboard of soft dots over a panel's sheet, kept clear of its rounded corners.
+void AddDots(const Panel& panel, Color color, float spacing) {
+  constexpr float kDot = 0.14f;
+  const Vec2 room = panel.sheet->node().Size() - Vec2{kCorner, kCorner};
+  const int columns = static_cast<int>(room.x / spacing), rows = static_cast<int>(room.y / spacing);
+  Node& dots = panel.sheet->node().AddChild("Dots");
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= columns; ++column) {
+      const Vec2 at = Vec2{column - columns / 2.f, row - rows / 2.f} * spacing;
+      AddBox(dots, {.position = at, .size = {kDot, kDot}}, color, kDot / 2);
+    }
+  }
+}
+
 Panel AddBackPanel(Node& scene, const Controller& game, Vec2 middle, float width) {
   const Panel panel = AddPanel(scene, {.position = middle, .size = {width, kHeight}},
                                Palette::Of(game.colorOption), kCorner);
@@ -72,6 +86,7 @@ Panel AddBackPanel(Node& scene, const Controller& game, Vec2 middle, float width
 void AddTray(Node& scene, Controller& game, Vec2 middle) {
   const Panel panel = AddBackPanel(scene, game, middle, kTrayWidth);
   panel.sheet->color = Palette::Of(game.colorOption).Pale(0.88f);
+  AddDots(panel, kWhite, 0.55f);
   const Node& sheet = panel.sheet->node();
   game.trayMask =
       scene.AddChild("Window", {.position = sheet.Position(), .size = sheet.Size()}).Add<Mask>();
@@ -119,7 +134,7 @@ void Build(Node& scene, int level) {
   const Vec2 frameAt{(strip - kGap - kTrayWidth) / 2, kMiddleY};
   const Vec2 feet{frameAt.x - frameWidth / 2 - strip * 0.57f, kGroundY};
   const float scale = strip / kFullSizeStrip;
-  AddBackPanel(scene, game, frameAt, frameWidth);
+  AddDots(AddBackPanel(scene, game, frameAt, frameWidth), kSilhouette.WithAlpha(0.45f), 0.6f);
   AddTray(scene, game, frameAt + Vec2{(frameWidth + kTrayWidth) / 2 + kGap, 0});
   game.frameSprite = scene.AddChild("Frame", {.position = frameAt});
   game.characterSpine = AddCharacter(scene, Cast::Fenna, {.position = feet, .scale = scale});

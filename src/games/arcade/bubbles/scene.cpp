@@ -57,6 +57,37 @@ BoxCollider& AddBarrier(Node& parent, WildCard::Type type, Vec2 size) {
   return box;
 }
 
+/// The pale sky inside the frame, with two clouds that drift across it, behind the board.
+void AddAir(Node& window) {
+  constexpr int kBehindBoard = -1;
+  AddPicture(window, kFolder + "field", {.anchors = Anchor::kFill}).order = kBehindBoard;
+  struct Drifter {
+    const char* cloud;
+    float y, width, seconds, startAt;
+  };
+  constexpr Drifter kDrifters[]{{"cloud", 2.6f, 2.2f, 38, 0.3f},
+                                {"cloud_small", -0.4f, 1.5f, 29, 0.8f}};
+  constexpr float kReach = 5.5f;  // Out of sight on both sides of the 8 units of the field.
+  for (const Drifter& drifter : kDrifters) {
+    Node& cloud = window.AddChild("Cloud", {.position = {0, drifter.y}});
+    Image& image = AddPicture(cloud, std::string("kit/scenery/") + drifter.cloud,
+                              {.size = {drifter.width, drifter.width * 0.46f}});
+    image.order = kBehindBoard;
+    image.color = kWhite.WithAlpha(0.7f);
+    const float from = -kReach + 2 * kReach * drifter.startAt;
+    const float t = drifter.seconds * (1 - drifter.startAt);
+    cloud.Add<Animator>()
+        .AddState(
+            "Drift",
+            Clip()
+                .X(cloud,
+                   Curve::Linear(
+                       {{0, from}, {t, kReach}, {t + 0.01f, -kReach}, {drifter.seconds, from}}))
+                .Loop())
+        .defaultState = "Drift";
+  }
+}
+
 void AddField(Node& field, Controller& game) {
   constexpr float kRadius = 0.5f, kRimWidth = 0.18f, kEndless = 60;
   auto& group = field.Add<ColliderGroup>();
@@ -73,6 +104,7 @@ void AddField(Node& field, Controller& game) {
   Node& window = frame.AddChild("Window", {.anchors = Anchor::kFill});
   window.Add<Mask>().radius = kRadius - kRimWidth;
   window.Add<SortingGroup>(kBoard);
+  AddAir(window);
   game.bubbleParent =
       window.AddChild("Field", {.position = -frame.LocalPosition()}).AddChild("Board");
 

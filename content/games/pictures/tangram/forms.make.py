@@ -7,7 +7,7 @@ import math
 import sys
 from pathlib import Path
 
-from figures import LEVELS, H, R
+from figures import EYES, LEVELS, H, R
 
 PIXELS = 150  # The side of the square, as it is drawn.
 ROOM = (6.3, 6.6)  # For a figure inside the frame, in world units.
@@ -64,8 +64,9 @@ def form(title, figure):
     places = {name: middle(shapes[name]) - centre for name in OUTLINES if name in figure}
     targets = [{"type": list(OUTLINES).index(name), "x": round(at.real, 4), "y": round(at.imag, 4),
                 "angle": figure[name][2]} for name, at in places.items()]
+    eyes = [[round(x - centre.real, 4), round(y - centre.imag, 4)] for x, y in EYES.get(title, [])]
     fit = min(ROOM[0] / (max(xs) - min(xs)), ROOM[1] / (max(ys) - min(ys)), LARGEST_SIDE)
-    return {"emoji": title, "targets": targets}, fit
+    return {"emoji": title, "targets": targets, "eyes": eyes}, fit
 
 
 def level(figures):

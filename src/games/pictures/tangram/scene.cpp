@@ -41,6 +41,16 @@ Piece& AddPiece(Node& parent, const Json& target, float side) {
   return piece;
 }
 
+/// An animal's eye, so that the silhouette looks back at the child. It stays above the pieces.
+void AddEye(Node& form, Vec2 at, float side) {
+  constexpr int kAbovePieces = 500;
+  const float pupil = 0.2f * side, glint = 0.07f * side;
+  Node& eye = form.AddChild("Eye", {.position = at});
+  AddBox(eye, {.size = {pupil, pupil}}, Palette::kInk, pupil / 2).order = kAbovePieces;
+  AddBox(eye, {.position = Vec2{0.3f, 0.3f} * pupil, .size = {glint, glint}}, kWhite, glint / 2)
+      .order = kAbovePieces + 1;
+}
+
 /// A thought bubble that shows what the silhouette is meant to be.
 void AddThought(Node& form, const std::string& emoji, Vec2 at) {
   constexpr Vec2 kBubble{2.1f, 2.1f};
@@ -57,6 +67,9 @@ NodePtr MakeForm(const Json& figure, float side, Vec2 thoughtAt) {
     Node& node = AddPiece(*form, target, side).node();
     node.SetLocalPosition(Vec2{target["x"].AsFloat(), target["y"].AsFloat()} * side);
     node.SetAngle(target["angle"].AsFloat());
+  }
+  for (const Json& eye : figure["eyes"].Items()) {
+    AddEye(*form, Vec2{eye[0].AsFloat(), eye[1].AsFloat()} * side, side);
   }
   AddThought(*form, figure["emoji"].AsString(), thoughtAt);
   return form;

@@ -2,6 +2,7 @@
 
 #include "games/pictures/tangram/controller.h"
 #include "kit/widgets/level_frame.h"
+#include "kit/widgets/motion.h"
 #include "kit/widgets/widgets.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/json.h"
@@ -58,6 +59,7 @@ void AddThought(Node& form, const std::string& emoji, Vec2 at) {
   AddTile(thought, {.position = {-0.35f, -1.4f}, .size = kBubble / 5}, Palette::kSnow);
   const Tile bubble = AddTile(thought, {.size = kBubble}, Palette::kSnow);
   AddPicture(bubble.Face(), "emoji/" + emoji, {.size = kBubble * 0.64f});
+  thought.Add<Animator>().AddState("Appear", PopIn(thought, 0.45f)).defaultState = "Appear";
 }
 
 NodePtr MakeForm(const Json& figure, float side, Vec2 thoughtAt) {

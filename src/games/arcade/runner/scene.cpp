@@ -14,7 +14,7 @@ constexpr std::array<World, 3> kWorlds{{
     {"desert", "emoji/watermelon", "emoji/rock", "emoji/cactus", "kit/fx/dot", Color::Hex(0xFFF6D8),
      5, "emoji/eagle", false},
     {"snow", "emoji/wrapped-gift", "emoji/ice", "emoji/snowman-without-snow", "kit/fx/dot", kWhite,
-     18, "emoji/comet", true},
+     18, "games/arcade/runner/pieces/shooting_star", true},
 }};
 
 struct LevelSetup {

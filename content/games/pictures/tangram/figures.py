@@ -65,3 +65,18 @@ LEVELS = [
                       small=(-H, 1.2, 0), small2=(0, 0, 270), slant=(2, 2, 315, 0)),
     },
 ]
+
+# Where the animals look out from, as the figures are drawn (after any mirroring), in the same units.
+EYES = {
+    "fox": [(-.35, .68), (.35, .68)],
+    "fish": [(.3, .15)],
+    "cat": [(-.24, 0), (.24, 0)],
+    "duck": [(.62, 1.62)],
+    "blowfish": [(.45, .3)],
+    "dog": [(.55, 1.95)],
+    "tropical-fish": [(.9, .3)],
+    "black-cat": [(-.22, 0), (.22, 0)],
+    "swan": [(1.08, 3.92)],
+    "rabbit": [(2.62, 3.75)],
+    "horse": [(.7, 3.35)],
+}

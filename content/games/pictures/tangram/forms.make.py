@@ -7,7 +7,7 @@ import math
 import sys
 from pathlib import Path
 
-from figures import LEVELS, H, R
+from figures import EYES, LEVELS, H, R
 
 PIXELS = 150  # The side of the square, as it is drawn.
 ROOM = (6.3, 6.6)  # For a figure inside the frame, in world units.
@@ -64,8 +64,9 @@ def form(title, figure):
     places = {name: middle(shapes[name]) - centre for name in OUTLINES if name in figure}
     targets = [{"type": list(OUTLINES).index(name), "x": round(at.real, 4), "y": round(at.imag, 4),
                 "angle": figure[name][2]} for name, at in places.items()]
+    eyes = [[round(x - centre.real, 4), round(y - centre.imag, 4)] for x, y in EYES.get(title, [])]
     fit = min(ROOM[0] / (max(xs) - min(xs)), ROOM[1] / (max(ys) - min(ys)), LARGEST_SIDE)
-    return {"emoji": title, "targets": targets}, fit
+    return {"emoji": title, "targets": targets, "eyes": eyes}, fit
 
 
 def level(figures):
@@ -73,17 +74,37 @@ def level(figures):
     return {"side": round(min(fits), 2), "forms": forms}
 
 
+def inset(points, by):
+    """A convex outline moved inward by `by` on every side."""
+    centre = middle(points)
+    lines = []
+    for a, b in zip(points, points[1:] + points[:1]):
+        normal = (b - a) * 1j / abs(b - a)
+        if ((centre - a) * normal.conjugate()).real < 0:
+            normal = -normal
+        lines.append((a + normal * by, b - a))
+    corners = []
+    for (p, d), (q, e) in zip(lines[-1:] + lines[:-1], lines):
+        # p + s d = q + t e
+        s = ((q - p) * e.conjugate()).imag / (d * e.conjugate()).imag
+        corners.append(p + s * d)
+    return corners
+
+
+GAP = 5  # Pixels that each piece gives up on every side, so that pieces that meet show a seam.
+ROUNDING = 7
+
+
 def symbol(number, outline):
-    """Grey, to be tinted, with a rim inside the outline that shows where two pieces meet."""
+    """Flat and white, to be tinted, with rounded corners and a little room around it."""
     points = [(p - middle(outline)) * PIXELS for p in outline]
     w = math.ceil(max(abs(p.real) for p in points)) + 2
     h = math.ceil(max(abs(p.imag) for p in points)) + 2
-    path = "M" + "L".join(f"{w + p.real:.1f} {h - p.imag:.1f}" for p in points) + "z"
+    core = inset(points, GAP + ROUNDING)
+    path = "M" + "L".join(f"{w + p.real:.1f} {h - p.imag:.1f}" for p in core) + "z"
     return (f'<symbol id="{number}" viewBox="0 0 {2 * w} {2 * h}">'
-            f'<clipPath id="inside{number}"><path d="{path}"/></clipPath>'
-            f'<g clip-path="url(#inside{number})"><path d="{path}" fill="#F2F2F2" stroke="#fff" '
-            f'stroke-width="30"/><path d="{path}" fill="none" stroke="#B4B4B4" stroke-width="10"/>'
-            '</g></symbol>')
+            f'<path d="{path}" fill="#fff" stroke="#fff" stroke-width="{2 * ROUNDING}" '
+            'stroke-linejoin="round" stroke-linecap="round"/></symbol>')
 
 
 out = Path(sys.argv[1])

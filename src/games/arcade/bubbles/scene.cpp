@@ -1,11 +1,14 @@
 #include "games/arcade/bubbles/scene.h"
 
+#include <cmath>
+
 #include "games/arcade/bubbles/controller.h"
 #include "kit/ratios.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
 #include "platform/render/mask.h"
 #include "platform/storage/json.h"
+#include "platform/time/time.h"
 
 namespace Bubbles {
 namespace {
@@ -28,6 +31,32 @@ constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
 enum Order { kField, kAim, kBoard, kRim, kOlu, kCannon };
 
 constexpr float kFieldTop = 5, kFieldHeight = 9.6f, kCannonY = -3.8f;
+
+/// Draws the aim line as a row of dots that march from the cannon towards where the ball will go.
+class AimDots final : public Graphic {
+ public:
+  explicit AimDots(Ref<LineRenderer> line) : line_(line) {}
+
+ private:
+  void Paint(const Painter& painter) const override {
+    constexpr float kSpacing = 0.42f, kRadius = 0.085f, kMarchSpeed = 0.9f;  // Units, per second.
+    if (!line_) return;
+    const std::vector<Vec2>& points = line_->points;
+    float carried =
+        kSpacing - static_cast<float>(std::fmod(Time::RealNow() * kMarchSpeed, kSpacing));
+    for (size_t i = 1; i < points.size(); ++i) {
+      const Vec2 from = points[i - 1], step = points[i] - from;
+      const float length = step.Length();
+      for (float at = carried; at < length; at += kSpacing) {
+        painter.Disc(from + step * (at / length), kRadius);
+      }
+      carried = std::fmod(carried - length, kSpacing);
+      if (carried < 0) carried += kSpacing;
+    }
+  }
+
+  Ref<LineRenderer> line_;
+};
 
 NodePtr MakeBubble() {
   NodePtr node = Node::Make("Bubble");
@@ -57,6 +86,36 @@ BoxCollider& AddBarrier(Node& parent, WildCard::Type type, Vec2 size) {
   return box;
 }
 
+/// The pale sky inside the frame, with two clouds that drift across it.
+void AddAir(Node& air) {
+  constexpr int kBehindClouds = -1;
+  AddPicture(air, kFolder + "field", {.anchors = Anchor::kFill}).order = kBehindClouds;
+  struct Drifter {
+    const char* cloud;
+    float y, width, seconds, startAt;
+  };
+  constexpr Drifter kDrifters[]{{"cloud", 2.6f, 2.2f, 38, 0.3f},
+                                {"cloud_small", -0.4f, 1.5f, 29, 0.8f}};
+  constexpr float kReach = 5.5f;  // Out of sight on both sides of the 8 units of the field.
+  for (const Drifter& drifter : kDrifters) {
+    Node& cloud = air.AddChild("Cloud", {.position = {0, drifter.y}});
+    Image& image = AddPicture(cloud, std::string("kit/scenery/") + drifter.cloud,
+                              {.size = {drifter.width, drifter.width * 0.46f}});
+    image.color = kWhite.WithAlpha(0.7f);
+    const float from = -kReach + 2 * kReach * drifter.startAt;
+    const float t = drifter.seconds * (1 - drifter.startAt);
+    cloud.Add<Animator>()
+        .AddState(
+            "Drift",
+            Clip()
+                .X(cloud,
+                   Curve::Linear(
+                       {{0, from}, {t, kReach}, {t + 0.01f, -kReach}, {drifter.seconds, from}}))
+                .Loop())
+        .defaultState = "Drift";
+  }
+}
+
 void AddField(Node& field, Controller& game) {
   constexpr float kRadius = 0.5f, kRimWidth = 0.18f, kEndless = 60;
   auto& group = field.Add<ColliderGroup>();
@@ -65,6 +124,11 @@ void AddField(Node& field, Controller& game) {
   group.frame = frame;
   const Placement around{.size = {2 * kRimWidth, 2 * kRimWidth}, .anchors = Anchor::kFill};
   AddBox(frame, around, kWhite.WithAlpha(0.72f), kRadius);
+  // Below the aim line, which is below the board.
+  Node& air = frame.AddChild("Air", {.anchors = Anchor::kFill});
+  air.Add<Mask>().radius = kRadius - kRimWidth;
+  air.Add<SortingGroup>(kField);
+  AddAir(air);
   RoundedBox& rim = AddBox(frame, around, Palette::kPurple.face, kRadius);
   rim.border = kRimWidth + 0.03f;
   rim.order = kRim;
@@ -130,8 +194,12 @@ void Build(Node& scene, int level) {
   game.gameObjects = scene.AddChild("Play field");
   AddField(*game.gameObjects, game);
   AddCannon(*game.gameObjects, game);
-  game.aimLine = scene.AddChild("Aim").Add<LineRenderer>(Palette::kOrange.face, 0.12f);
+  Node& aim = scene.AddChild("Aim");
+  game.aimLine = aim.Add<LineRenderer>(Palette::kOrange.face.WithAlpha(0), 0.12f);
   game.aimLine->order = kAim;
+  auto& dots = aim.Add<AimDots>(game.aimLine);
+  dots.color = Palette::kOrange.face;
+  dots.order = kAim;
 
   const Placement hovering{.position = {Ratios::squared ? -6.2f : -6.4f, middle.y - 2.2f},
                            .scale = 0.85f};

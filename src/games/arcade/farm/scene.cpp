@@ -32,7 +32,8 @@ Camera& AddTiltedCamera(Node& scene) {
 }
 
 Text& AddCounter(Node& scene) {
-  const Placement corner{.position = {0, -58}, .size = {270, 84}, .anchors = Anchor::kTop};
+  // Right of the middle, where it clears the barn's roof at every screen shape.
+  const Placement corner{.position = {120, -58}, .size = {270, 84}, .anchors = Anchor::kTop};
   Node& pill = AddTile(AddCanvas(scene, "Harvests"), corner, Palette::kSnow).Face();
   AddPicture(pill, "emoji/carrot", {{-88, 0}, {58, 58}});
   return AddLabel(pill, std::string(), {{30, 0}, {170, 60}}, 46);

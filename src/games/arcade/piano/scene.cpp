@@ -4,7 +4,6 @@
 #include "games/arcade/piano/controller.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
-#include "platform/base/random.h"
 #include "platform/physics/collider.h"
 
 namespace Piano {
@@ -31,6 +30,10 @@ constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
 constexpr Swatch kPink{Color::Hex(0xFF7FB2), Color::Hex(0xDB548E)};
 constexpr std::array kKeyColors{Palette::kRed,  Palette::kOrange, Palette::kYellow, Palette::kGreen,
                                 Palette::kTeal, Palette::kBlue,   Palette::kPurple, kPink};
+/// Each key and the notes that fall to it share a sign, so that colour is not the only clue.
+constexpr std::array kKeySigns{"heart", "star",   "moon",    "drop",
+                               "leaf",  "flower", "diamond", "cloud"};
+static_assert(kKeySigns.size() == kKeyColors.size());
 constexpr float kKeyLine = -3.4f, kKeyHeight = 2.7f, kNoteSize = 1.1f;
 constexpr float kGoodDistance = 2, kSoonDistance = 4.2f;
 
@@ -44,10 +47,9 @@ class Conductor final : public Component {
 };
 
 NodePtr MakeNote(int key) {
-  constexpr std::array kSigns{"quaver", "quavers", "crotchet"};
   NodePtr node = Node::Make("Note");
   const Tile tile = AddTile(*node, {.size = {kNoteSize, kNoteSize}}, kKeyColors[key]);
-  AddPicture(tile.Face(), kFolder + "signs/" + Random::Pick(kSigns), {.size = {0.7f, 0.7f}});
+  AddPicture(tile.Face(), kFolder + "signs/" + kKeySigns[key], {.size = {0.62f, 0.62f}});
   return node;
 }
 
@@ -59,6 +61,7 @@ Key& AddKey(Node& keyboard, int id, float x, float width) {
   node.Add<BoxCollider>(Vec2{width, kKeyHeight + 0.8f});
   const Tile tile = AddTile(node, {.size = {width - 0.1f, kKeyHeight}}, Palette::kSnow, 0.3f);
   AddBox(tile.Face(), {{0, -0.8f}, {width - 0.4f, 0.6f}}, swatch.face, 0.2f);
+  AddPicture(tile.Face(), kFolder + "signs/" + kKeySigns[id], {{0, -0.8f}, {0.46f, 0.46f}});
 
   // The ring in which a note is best played.
   const Placement zone{{0, kGoodDistance / 2 - 0.3f}, Vec2{1, 1} * (kNoteSize + 0.02f)};

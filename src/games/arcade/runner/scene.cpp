@@ -10,11 +10,11 @@ namespace {
 
 constexpr std::array<World, 3> kWorlds{{
     {"meadow", "emoji/carrot", "emoji/wood", "emoji/mushroom", "kit/fx/confetti",
-     Color::Hex(0xFFC9DC), 3},
+     Color::Hex(0xFFC9DC), 3, "emoji/dove", false},
     {"desert", "emoji/watermelon", "emoji/rock", "emoji/cactus", "kit/fx/dot", Color::Hex(0xFFF6D8),
-     5},
+     5, "emoji/eagle", false},
     {"snow", "emoji/wrapped-gift", "emoji/ice", "emoji/snowman-without-snow", "kit/fx/dot", kWhite,
-     18},
+     18, "games/arcade/runner/pieces/shooting_star", true},
 }};
 
 struct LevelSetup {

@@ -35,6 +35,71 @@ void AddDrift(Node& background, const World& world) {
   drift.order = Order::kDrift;
 }
 
+/// Life in the sky: the world's flyer crosses it twice in each loop, high and far and then lower
+/// and nearer, and a butterfly flutters by above the meadow.
+void AddFlyers(Node& background, const World& world) {
+  struct Crossing {
+    float y, size, seconds, rest, bob;
+  };
+  constexpr float kReach = 13;  // Out of sight at either side, up to 21:9.
+  const std::vector<Crossing> crossings =
+      world.falls ? std::vector<Crossing>{{4.2f, 1.7f, 3.5f, 9, 0}, {3.4f, 1.3f, 3, 13, 0}}
+                  : std::vector<Crossing>{{3.9f, 1.1f, 22, 6, 0.15f}, {2.6f, 1.5f, 16, 11, 0.25f}};
+  Node& flyers = background.AddChild("Flyers");
+  float startsAfter = 2;
+  for (const Crossing& crossing : crossings) {
+    Node& flyer = flyers.AddChild("Flyer", {.position = {kReach, crossing.y}});
+    Image& picture = AddPicture(flyer, world.flyer, {.size = {crossing.size, crossing.size}});
+    picture.order = Order::kDrift;
+    const float gone = startsAfter + crossing.seconds, loop = gone + crossing.rest;
+    std::vector<Curve::Key> height;
+    if (world.falls) {
+      height = {{startsAfter, crossing.y}, {gone, crossing.y - 2.2f}};
+    } else {
+      for (float t = 0; t <= loop; t += 0.8f) {
+        const bool up = static_cast<int>(t / 0.8f) % 2 == 0;
+        height.push_back({t, crossing.y + (up ? crossing.bob : -crossing.bob)});
+      }
+    }
+    flyer.Add<Animator>()
+        .AddState("Cross", Clip()
+                               .X(flyer, Curve::Linear({{startsAfter, kReach}, {gone, -kReach}}))
+                               .Y(flyer, Curve(height))
+                               .Lasting(loop)
+                               .Loop())
+        .defaultState = "Cross";
+    startsAfter += crossing.seconds / 2;
+  }
+  if (std::string_view(world.name) != "meadow") return;
+  constexpr float kFlap = 0.14f, kFlutterLoop = 36;
+  std::vector<Curve::Key> wings;
+  for (int i = 0; i * kFlap <= kFlutterLoop; ++i) wings.push_back({i * kFlap, i % 2 ? 0.5f : 1});
+  Node& butterfly = flyers.AddChild("Butterfly", {.position = {-kReach, 1.6f}});
+  AddPicture(butterfly, "emoji/butterfly", {.size = {0.8f, 0.8f}}).order = Order::kDrift;
+  butterfly.Add<Animator>()
+      .AddState("Flutter",
+                Clip()
+                    .X(butterfly, Curve::Linear({{4, -kReach}, {30, kReach}}))
+                    .Y(butterfly, {{0, 1.6f},
+                                   {1, 2.3f},
+                                   {2, 1.8f},
+                                   {3, 2.5f},
+                                   {4, 1.7f},
+                                   {6, 2.4f},
+                                   {9, 1.6f},
+                                   {12, 2.6f},
+                                   {15, 1.9f},
+                                   {18, 2.4f},
+                                   {22, 1.7f},
+                                   {26, 2.5f},
+                                   {30, 1.8f},
+                                   {36, 1.6f}})
+                    .Scale(butterfly, Curve::Linear(std::move(wings)), Curve::Constant(1))
+                    .Lasting(kFlutterLoop)
+                    .Loop())
+      .defaultState = "Flutter";
+}
+
 void AddLayer(Node& group, Node& start, const std::string& picture, int speed, int order) {
   Node& layer = group.AddChild("Layer");
   layer.Add<RigidBody>().kinematic = true;
@@ -129,6 +194,7 @@ NodePtr MakeBackground(const World& world) {
   Node& start = node->AddChild("Start");
   AddLayer(node->AddChild("Far"), start, world.Art("far"), 1, Order::kFar);
   AddLayer(node->AddChild("Near"), start, world.Art("near"), 2, Order::kNear);
+  AddFlyers(*node, world);
   return node;
 }
 

@@ -14,7 +14,9 @@ struct World {
   const char* tallObstacle;
   const char* drift;  ///< What the wind carries,
   Color driftColor;
-  float driftRate;  ///< and how many of them in a second.
+  float driftRate;    ///< and how many of them in a second.
+  const char* flyer;  ///< A picture that crosses the sky now and then, facing left,
+  bool falls;         ///< and whether it falls across it, as a comet does.
 
   std::string Art(const std::string& piece) const {
     return "games/arcade/runner/" + std::string(name) + "_" + piece;

@@ -83,10 +83,28 @@ Node& AddMenuItem(Node& list, const Cut& cut) {
   return node;
 }
 
+/// A light seam sewn round the felt, and a sprinkle of dots, so that an emptying tray is not bare.
+void AddFeltStitches(const Panel& panel) {
+  constexpr float kInset = 14, kThread = 3, kDot = 7, kDotPitch = 46;
+  Node& sheet = panel.sheet->node();
+  const Placement seam{.size = {-2 * kInset, -2 * kInset}, .anchors = Anchor::kFill};
+  AddBox(sheet, seam, kWhite.WithAlpha(0.45f), panel.sheet->radius - kInset).border = kThread;
+  const Vec2 room = sheet.Size() - Vec2{4 * kInset, 4 * kInset};
+  const int columns = static_cast<int>(room.x / kDotPitch),
+            rows = static_cast<int>(room.y / kDotPitch);
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = row % 2; column <= columns; column += 2) {
+      const Vec2 at = Vec2{column - columns / 2.f, row - rows / 2.f} * kDotPitch;
+      AddBox(sheet, {.position = at, .size = {kDot, kDot}}, kWhite.WithAlpha(0.3f), kDot / 2);
+    }
+  }
+}
+
 /// Returns the list that takes the items.
 Node& AddTray(Node& canvas, Puzzle& puzzle, const BoardSetup& setup) {
   const Panel panel = AddPanel(canvas, kTray, setup.swatch, kTrayCorner, kFelt);
   panel.node().Add<PuzzleHotFixScroll>().puzzleFixValues = setup.trayPlaces;
+  AddFeltStitches(panel);
 
   Node& view = panel.sheet->node().AddChild("View", {.anchors = Anchor::kFill});
   view.Add<HitArea>();

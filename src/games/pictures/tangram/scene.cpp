@@ -2,6 +2,7 @@
 
 #include "games/pictures/tangram/controller.h"
 #include "kit/widgets/level_frame.h"
+#include "kit/widgets/motion.h"
 #include "kit/widgets/widgets.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/json.h"
@@ -41,6 +42,16 @@ Piece& AddPiece(Node& parent, const Json& target, float side) {
   return piece;
 }
 
+/// An animal's eye, so that the silhouette looks back at the child. It stays above the pieces.
+void AddEye(Node& form, Vec2 at, float side) {
+  constexpr int kAbovePieces = 500;
+  const float pupil = 0.2f * side, glint = 0.07f * side;
+  Node& eye = form.AddChild("Eye", {.position = at});
+  AddBox(eye, {.size = {pupil, pupil}}, Palette::kInk, pupil / 2).order = kAbovePieces;
+  AddBox(eye, {.position = Vec2{0.3f, 0.3f} * pupil, .size = {glint, glint}}, kWhite, glint / 2)
+      .order = kAbovePieces + 1;
+}
+
 /// A thought bubble that shows what the silhouette is meant to be.
 void AddThought(Node& form, const std::string& emoji, Vec2 at) {
   constexpr Vec2 kBubble{2.1f, 2.1f};
@@ -48,6 +59,7 @@ void AddThought(Node& form, const std::string& emoji, Vec2 at) {
   AddTile(thought, {.position = {-0.35f, -1.4f}, .size = kBubble / 5}, Palette::kSnow);
   const Tile bubble = AddTile(thought, {.size = kBubble}, Palette::kSnow);
   AddPicture(bubble.Face(), "emoji/" + emoji, {.size = kBubble * 0.64f});
+  thought.Add<Animator>().AddState("Appear", PopIn(thought, 0.45f)).defaultState = "Appear";
 }
 
 NodePtr MakeForm(const Json& figure, float side, Vec2 thoughtAt) {
@@ -58,8 +70,25 @@ NodePtr MakeForm(const Json& figure, float side, Vec2 thoughtAt) {
     node.SetLocalPosition(Vec2{target["x"].AsFloat(), target["y"].AsFloat()} * side);
     node.SetAngle(target["angle"].AsFloat());
   }
+  for (const Json& eye : figure["eyes"].Items()) {
+    AddEye(*form, Vec2{eye[0].AsFloat(), eye[1].AsFloat()} * side, side);
+  }
   AddThought(*form, figure["emoji"].AsString(), thoughtAt);
   return form;
+}
+
+/// A pegboard of soft dots over a panel's sheet, kept clear of its rounded corners.
+void AddDots(const Panel& panel, Color color, float spacing) {
+  constexpr float kDot = 0.14f;
+  const Vec2 room = panel.sheet->node().Size() - Vec2{kCorner, kCorner};
+  const int columns = static_cast<int>(room.x / spacing), rows = static_cast<int>(room.y / spacing);
+  Node& dots = panel.sheet->node().AddChild("Dots");
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= columns; ++column) {
+      const Vec2 at = Vec2{column - columns / 2.f, row - rows / 2.f} * spacing;
+      AddBox(dots, {.position = at, .size = {kDot, kDot}}, color, kDot / 2);
+    }
+  }
 }
 
 Panel AddBackPanel(Node& scene, const Controller& game, Vec2 middle, float width) {
@@ -72,6 +101,7 @@ Panel AddBackPanel(Node& scene, const Controller& game, Vec2 middle, float width
 void AddTray(Node& scene, Controller& game, Vec2 middle) {
   const Panel panel = AddBackPanel(scene, game, middle, kTrayWidth);
   panel.sheet->color = Palette::Of(game.colorOption).Pale(0.88f);
+  AddDots(panel, kWhite, 0.55f);
   const Node& sheet = panel.sheet->node();
   game.trayMask =
       scene.AddChild("Window", {.position = sheet.Position(), .size = sheet.Size()}).Add<Mask>();
@@ -119,7 +149,7 @@ void Build(Node& scene, int level) {
   const Vec2 frameAt{(strip - kGap - kTrayWidth) / 2, kMiddleY};
   const Vec2 feet{frameAt.x - frameWidth / 2 - strip * 0.57f, kGroundY};
   const float scale = strip / kFullSizeStrip;
-  AddBackPanel(scene, game, frameAt, frameWidth);
+  AddDots(AddBackPanel(scene, game, frameAt, frameWidth), kSilhouette.WithAlpha(0.45f), 0.6f);
   AddTray(scene, game, frameAt + Vec2{(frameWidth + kTrayWidth) / 2 + kGap, 0});
   game.frameSprite = scene.AddChild("Frame", {.position = frameAt});
   game.characterSpine = AddCharacter(scene, Cast::Fenna, {.position = feet, .scale = scale});

@@ -20,7 +20,9 @@ Dialog AddDialog(Node& canvas, Vec2 size, Swatch swatch, std::vector<TextTransla
   Animate(body, Clip().Scale(body, {{0, 0.6f}, {0.16f, 1.04f}, {0.28f, 1}}));
   AddPlate(body, {.position = {0, -6}, .size = {480, 84}, .anchors = Anchor::kTop}, swatch.lip,
            std::move(title));
-  const Placement corner{.position = {-22, -16}, .size = {96, 96}, .anchors = Anchor::kTopRight};
+  // On the top edge beside the title, not on the corner: on a 4:3 screen the corner lies under the
+  // options button of the top bar.
+  const Placement corner{.position = {-120, 4}, .size = {96, 96}, .anchors = Anchor::kTopRight};
   return {body, AddRoundButton(body, "Close", corner, Palette::kRed, "kit/icons/close").button};
 }
 

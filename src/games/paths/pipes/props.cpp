@@ -3,16 +3,20 @@
 #include "core/manager_sound.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/widgets.h"
+#include "platform/base/random.h"
 #include "platform/physics/collider.h"
+#include "platform/time/time.h"
 
 namespace Pipes {
 namespace {
 
-enum Order { kFrame, kBack, kPiece, kWater, kFitting };
+enum Order { kFrame, kBack, kPiece, kWater, kShine, kFitting };
 
-constexpr Color kWaterColor = Color::Hex(0x2FA8FF);
-constexpr Color kSand = Color::Hex(0xFFF6DF), kMint = Color::Hex(0xE2F7E4),
-                kLilac = Color::Hex(0xF0E9FF), kRose = Color::Hex(0xFFE9E6);
+constexpr Color kWaterColor = Color::Hex(0x2FA8FF), kShineColor = Color::Hex(0x8AD3FF);
+// Every board is checkered in cream and one pale colour, so that the tiles read one by one.
+constexpr Color kSand = Color::Hex(0xFFF4DA), kSky = Color::Hex(0xDCEFFF),
+                kMint = Color::Hex(0xDDF3D6), kLilac = Color::Hex(0xEBE2FF),
+                kRose = Color::Hex(0xFFE2DC);
 
 Sprite Art(const std::string& name) { return Sprite::Load("games/paths/pipes/pieces/" + name); }
 
@@ -43,6 +47,41 @@ NodePtr MakeCheckeredBoard(int width, int height, Color second) {
     }
   }
   return board;
+}
+
+/// Shows the water running: a shine along it, and a bubble that rides from where the water comes
+/// from to where it goes. The line itself is grown and shrunk by the controller.
+class Flow final : public Component {
+ public:
+  static constexpr float kRideTime = 0.7f;  ///< Seconds for a bubble to cross one joint.
+  static constexpr float kShineShare = 0.16f, kBubbleShare = 1.5f;
+
+  Ref<LineRenderer> water, shine;
+  Ref<Node> bubble;
+  float ride = Random::Float(0, 1);
+
+  void OnLateUpdate() override {
+    shine->points = water->points;
+    shine->widthMultiplier = water->widthMultiplier;
+    if (water->points.size() < 2) return;
+    ride = std::fmod(ride + Time::Delta() / kRideTime, 1.f);
+    // A bubble swells as it sets out and fades into the next joint's.
+    const float size = water->widthMultiplier * kBubbleShare * std::sin(ride * kPi);
+    bubble->SetLocalPosition(Lerp(water->points[0], water->points[1], ride)).SetLocalScale(size);
+  }
+};
+
+NodePtr MakeWater() {
+  NodePtr node = Node::Make("Water");
+  auto& flow = node->Add<Flow>();
+  flow.water = node->Add<LineRenderer>(kWaterColor, 1);
+  flow.water->order = kWater;
+  flow.shine = node->AddChild("Shine").Add<LineRenderer>(kShineColor, Flow::kShineShare);
+  flow.shine->order = kShine;
+  Image& bubble = AddArt(*node, "bubble", kShine);
+  flow.bubble = bubble.node();
+  flow.bubble->SetLocalScale(0);
+  return node;
 }
 
 /// Adds a node for the controller to move, and returns a space in it that lies on the tile.
@@ -76,11 +115,12 @@ void AddCloud(Node& scene, Controller& game, const Layout& layout) {
 }
 
 void AddBucket(Node& scene, Controller& game, const Layout& layout) {
-  constexpr float kEmpty = -1.5f, kFull = -1.02f, kDrainTime = 0.8f;
+  constexpr float kEmpty = -0.2f, kFull = 0.28f, kDrainTime = 0.8f, kHop = 1.12f;
   Node& space = AddHolder(scene, "Bucket", layout, game.Finish(), BucketOffset(game.loadLevel));
   game.cuboTransform = space.Parent();
-  AddArt(space, "bucket_back", kBack, {.position = {2, -1.3f}});
-  Node& duck = AddArt(space, "duck", kPiece, {.position = {2.1f, kEmpty}}).node();
+  Node& pail = space.AddChild("Pail", {.position = {2, -1.3f}});
+  AddArt(pail, "bucket_back", kBack);
+  Node& duck = AddArt(pail, "duck", kPiece, {.position = {0.1f, kEmpty}}).node();
   game.finalWaterParticles = AddDrops(space, {2, -0.3f},
                                       {.rate = 40,
                                        .area = {0.3f, 0},
@@ -91,15 +131,18 @@ void AddBucket(Node& scene, Controller& game, const Layout& layout) {
                                        .gravity = {0, -5}});
   game.finalWaterParticles->node().SetActive(false);
   AddArt(space, "spout", kFitting, {.position = {1.7f, 0}});
-  AddArt(space, "bucket", kFitting, {.position = {2, -1.3f}});
+  AddArt(pail, "bucket", kFitting);
 
-  // The rising water lifts a rubber duck into view.
+  // The rising water lifts a rubber duck into view, and the bucket hops for joy as it fills.
   auto& animator = space.Add<Animator>();
   animator.AddState("Fill", Clip().Y(duck, {{0, kEmpty}, {game.finalWaterTime / 2, kFull}}));
   animator.AddState("Drain", Clip().Y(duck, {{0, kFull}, {kDrainTime, kEmpty}}));
+  auto& hop = pail.Add<Animator>();
+  hop.AddState("Hop", Bump(pail, kHop));
   game.boardCleared.Add(&animator, [&animator] { animator.Play("Drain"); });
-  game.waterArrived.Add(&animator, [&animator] {
+  game.waterArrived.Add(&animator, [&animator, &hop] {
     animator.Play("Fill");
+    hop.Play("Hop");
     animator.node().AddChild(MakeSparkles(kWaterColor, 1.4f)).SetLocalPosition({2, -0.8f});
     ManagerSound::PlayEffect(AudioClip::Load("games/paths/pipes/sounds/pour"));
   });
@@ -119,12 +162,13 @@ void SetTemplates(Controller& game) {
 
   game.end_pipe = Art("spout");
   game.cornerBorder = Art("corner");
-  game.cellPrefab = [] { return MakeTile(kSand); };
-  game.linePrefab = [] {
-    NodePtr node = Node::Make("Water");
-    node->Add<LineRenderer>(kWaterColor, 1).order = kWater;
-    return node;
+  // A new board asks for its tiles row by row, so the count of tiles made gives the checker.
+  game.cellPrefab = [made = 0, width = game.width, height = game.height]() mutable {
+    const int row = made / width, column = made % width;
+    made = (made + 1) % (width * height);
+    return MakeTile((row + column) % 2 ? kSky : kSand);
   };
+  game.linePrefab = MakeWater;
   for (const Color second : {kMint, kLilac, kRose}) {
     game.levels.push_back([width = game.width, height = game.height, second] {
       return MakeCheckeredBoard(width, height, second);

@@ -2,6 +2,8 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
+#include "platform/time/time.h"
 
 namespace {
 
@@ -57,11 +59,43 @@ void Paint(const DrawList::Pass& pass) {
   Gpu::Flush();
 }
 
+/// The frame of the last change of scenes, and the scenes then loaded.
+long sceneChange = 0;
+std::vector<Node*> lastScenes;
+
+bool ScenesChanged() {
+  std::vector<Node*> scenes = Scenes::Loaded();
+  if (scenes == lastScenes) return false;
+  lastScenes = std::move(scenes);
+  sceneChange = Time::Frame();
+  return true;
+}
+
+/// What the scene before showed makes room for them, so that the two are not held at once.
+void MakeReady(std::vector<Texture*> wanted) {
+  for (Texture* texture : wanted) texture->MarkUsed();
+  Texture::UploadAll(std::move(wanted), sceneChange);
+}
+
 }  // namespace
 
 void Renderer::DrawFrame() {
+  const std::vector<DrawList::Pass> passes = DrawList::Build();
+  // A new scene brings many pictures at once: they are read ahead of the drawing, all together.
+  if (ScenesChanged()) {
+    std::vector<Texture*> wanted;
+    Gpu::Collect(&wanted);
+    for (const DrawList::Pass& pass : passes) {
+      Gpu::SetTarget(pass.camera ? pass.camera->target.get() : nullptr);
+      Camera::current_ = pass.camera;
+      Paint(pass);
+    }
+    Gpu::Collect(nullptr);
+    MakeReady(std::move(wanted));
+  }
+
   bool screenCleared = false;
-  for (const DrawList::Pass& pass : DrawList::Build()) {
+  for (const DrawList::Pass& pass : passes) {
     Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
     std::optional<Color> background = pass.camera ? pass.camera->background : std::nullopt;
     if (target) {
@@ -77,5 +111,5 @@ void Renderer::DrawFrame() {
     Paint(pass);
   }
   Camera::current_ = nullptr;
-  Texture::ReleaseStale();
+  Texture::ReleaseStale(sceneChange);
 }

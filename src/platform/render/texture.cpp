@@ -113,10 +113,11 @@ struct Texture::Levels {
     for (int w = bitmap.width, h = bitmap.height, number = 0;; ++number) {
       const bool last = w == 1 && h == 1;
       const int halfW = std::max(w / 2, 1), halfH = std::max(h / 2, 1);
-      std::vector<Bitmap::Pixel> next = last ? level : HalveInto(level, w, h, halfW, halfH);
+      std::vector<Bitmap::Pixel> next;
+      if (!last) next = HalveInto(level, w, h, halfW, halfH);
       if (number >= finest || last) {
         if (pixels.empty()) std::tie(width, height, finest) = std::tuple(w, h, number);
-        pixels.push_back(std::move(level));
+        pixels.push_back(std::move(level));  // Otherwise let go of as soon as it is halved.
       }
       if (last) break;
       level = std::move(next);

@@ -176,6 +176,24 @@ TEST_F(Drawing, APictureShownSmallGetsItsFinePixelsBackWhenShownLarger) {
   EXPECT_THAT(picture.At(pixel.x + 1, pixel.y), LooksLike(kRed));
 }
 
+TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNeitherDecodedNorDrawn) {
+  int decoded = 0;
+  const auto counted = std::make_shared<Texture>([&decoded] {
+    ++decoded;
+    return Bitmap(4, 4, kRed);
+  });
+  world.AddChild("Hidden", {.size = {4, 4}}).Add<Image>(Sprite{.texture = counted, .size = {4, 4}});
+  RoundedBox& cover = Box(AddOverlay(), kGreen, {}, {2000, 2000});
+  Draw();
+  EXPECT_EQ(decoded, 0);
+  EXPECT_THAT(At(0), LooksLike(kGreen));
+
+  cover.color.a = 0.5f;
+  Draw();
+  EXPECT_EQ(decoded, 1);
+  EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kGreen, 0.5f)));
+}
+
 TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   Camera& effects = AddCamera();
   effects.layers = LayerMask(kEffectsLayer);

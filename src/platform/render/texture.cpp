@@ -29,11 +29,14 @@ size_t residentBytes = 0;
 
 /// Pictures are made on worker threads and let go on this one. glibc keeps what is freed in the
 /// arena of the thread that took it, and learns to keep ever larger blocks out of the system's
-/// hands, so memory would only grow. A fixed bound hands every large block back at once.
+/// hands, so memory would only grow. A fixed bound hands every large block back at once. That
+/// bound also fixes how much free memory the heap gives back, and the driver takes and frees its
+/// buffers every frame: left at its least, the heap would shrink and grow again every frame.
 void ReturnLargeBlocks() {
 #if defined(__GLIBC__)
-  constexpr int kLargeBlock = 128 << 10;
-  [[maybe_unused]] static const int returned = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  constexpr int kLargeBlock = 128 << 10, kKeptFree = 8 << 20;
+  [[maybe_unused]] static const bool returned =
+      mallopt(M_MMAP_THRESHOLD, kLargeBlock) && mallopt(M_TRIM_THRESHOLD, kKeptFree);
 #endif
 }
 

@@ -1,9 +1,6 @@
 #include "platform/render/texture.h"
 
 #include <GLES3/gl3.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -26,19 +23,6 @@ constexpr size_t kBudgetBytes = 24 << 20;
 constexpr long kGraceFrames = 300;
 
 size_t residentBytes = 0;
-
-/// Pictures are made on worker threads and let go on this one. glibc keeps what is freed in the
-/// arena of the thread that took it, and learns to keep ever larger blocks out of the system's
-/// hands, so memory would only grow. A fixed bound hands every large block back at once. That
-/// bound also fixes how much free memory the heap gives back, and the driver takes and frees its
-/// buffers every frame: left at its least, the heap would shrink and grow again every frame.
-void ReturnLargeBlocks() {
-#if defined(__GLIBC__)
-  constexpr int kLargeBlock = 128 << 10, kKeptFree = 8 << 20;
-  [[maybe_unused]] static const bool returned =
-      mallopt(M_MMAP_THRESHOLD, kLargeBlock) && mallopt(M_TRIM_THRESHOLD, kKeptFree);
-#endif
-}
 
 /// Returns whether every pixel is opaque.
 bool Premultiply(Bitmap& bitmap) {
@@ -195,7 +179,6 @@ void Texture::UploadAll(std::vector<Texture*> textures, long since) {
   std::ranges::sort(textures);
   textures.erase(std::ranges::unique(textures).begin(), textures.end());
   if (textures.size() < 2) return;
-  ReturnLargeBlocks();
 
   std::mutex mutex;
   std::condition_variable madeOne;

@@ -1,12 +1,18 @@
 #include "playtest/commands.h"
 
-#include <chrono>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+
+#include "app/app.h"
 #include "core/manager_scenes.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/render/gpu.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/window.h"
 #include "platform/storage/files.h"
 #include "platform/time/time.h"
 #include "playtest/monkey.h"
@@ -118,4 +124,41 @@ bool MonkeyAround(const std::string& scene, Child::Setup setup, float minutes) {
   const bool survived = RunMonkey(setup.seed, minutes, scene);
   fmt::print("monkey {} {:.1f}\n", survived ? "survived" : "stuck", Time::Now());
   return survived;
+}
+
+bool ChangeScenes(const std::vector<std::string>& scenes, int changes, const Child::Setup& setup) {
+  constexpr int kFramesShown = 60;
+  const auto residentMiB = [] {
+    std::ifstream status("/proc/self/statm");
+    long pages = 0, resident = 0;
+    status >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / double(1 << 20);
+  };
+  Child::Open("Lobby", setup);
+  Screen::Capture();  // Opens the window.
+  double first = 0;
+  for (int change = 1; change <= changes; ++change) {
+    ManagerScenes::LoadScene(scenes[(change - 1) % scenes.size()]);
+    for (int frame = 0; frame < kFramesShown; ++frame) Engine::Step(Child::Setup().frameTime, Draw);
+    if (change == std::ssize(scenes)) first = residentMiB();
+  }
+  fmt::print("changes {} resident_mib first_round {:.1f} last {:.1f}\n", changes, first,
+             residentMiB());
+  return true;
+}
+
+void ShowFirstFrame(bool empty, Vec2 screen) {
+  Screen::SetSize(screen);
+  if (!Window::Open(Window::Mode::Windowed)) std::_Exit(1);
+  if (empty) {
+    Gpu::Clear(kWhite);
+  } else {
+    App::RegisterScenes();
+    Audio::Open(Audio::Output::Device);
+    App::Start();
+    Engine::Step(0, Renderer::DrawFrame);
+  }
+  Window::Present();
+  Gpu::Finish();
+  std::_Exit(Log::TakeErrors().empty() ? 0 : 1);
 }

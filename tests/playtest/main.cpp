@@ -44,6 +44,15 @@ int main(int argc, char** argv) {
   CLI::App* play = cli.add_subcommand("play", "Play each scene to its end");
   CLI::App* monkey = cli.add_subcommand("monkey", "Touch at random");
   CLI::App* bench = cli.add_subcommand("bench", "Print load_ms logic_ms_p99 frame_ms_median");
+  CLI::App* changeScenes = cli.add_subcommand("change", "Change between scenes, and print memory");
+  int changes = 200;
+  changeScenes->add_option("--changes", changes, "How many scene changes");
+  changeScenes->add_option("scenes", scenes, "Scene names")->required();
+  CLI::App* firstFrame =
+      cli.add_subcommand("first-frame", "Show the first frame in a window, and quit");
+  bool empty = false;
+  firstFrame->add_flag("--empty", empty, "Show a blank frame, without the game");
+  firstFrame->add_option("--size", size, "The screen, as WxH");
   for (CLI::App* command : {play, monkey, bench}) {
     command->add_option("--size", size, "The screen, as WxH");
     command->add_option("--seed", setup.seed);
@@ -55,6 +64,11 @@ int main(int argc, char** argv) {
   monkey->add_option("--minutes", minutes, "Of game time");
   CLI11_PARSE(cli, argc, argv);
 
+  if (*firstFrame) {
+    if (!ParseScreenSize(size)) return kBadUsage;
+    const Vec2 screen = *ParseScreenSize(size);
+    return RunApart([&]() -> bool { ShowFirstFrame(empty, screen); }) ? 0 : 1;
+  }
   const std::vector<std::string> levels = LevelScenes();
   if (scenes == std::vector<std::string>{"all"}) scenes = levels;
   for (const std::string& scene : scenes) {
@@ -72,6 +86,10 @@ int main(int argc, char** argv) {
 
   bool succeeded = true;
   for (const std::string& scene : scenes) {
+    if (*changeScenes) {
+      succeeded = RunApart([&] { return ChangeScenes(scenes, changes, setup); });
+      break;
+    }
     succeeded &= RunApart([&] {
       return *play    ? PlayScene(scene, setup, shots)
              : *bench ? BenchScene(scene, setup)

@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <mutex>
 #include <utility>
 
 namespace Log {
@@ -12,6 +13,7 @@ constexpr size_t kErrorsKept = 100;
 
 bool verboseLog = false;
 std::vector<std::string> errors;
+std::mutex writing;  // Pictures are decoded on several threads at once, and may complain.
 
 spdlog::logger MakeLogger() {
   spdlog::logger logger("marblegrove", std::make_shared<spdlog::sinks::stderr_sink_st>());
@@ -27,6 +29,7 @@ void SetVerbose(bool verbose) { verboseLog = verbose; }
 bool IsVerbose() { return verboseLog; }
 
 void Write(Severity severity, const std::string& line) {
+  const std::lock_guard lock(writing);
   static spdlog::logger logger = MakeLogger();
   switch (severity) {
     case Severity::Debug:
@@ -42,6 +45,9 @@ void Write(Severity severity, const std::string& line) {
   }
 }
 
-std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+std::vector<std::string> TakeErrors() {
+  const std::lock_guard lock(writing);
+  return std::exchange(errors, {});
+}
 
 }  // namespace Log

@@ -1,6 +1,7 @@
 #include "platform/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstring>
@@ -52,6 +53,22 @@ int64_t LongerSide(std::string_view file) {
   return INT64_MAX;
 }
 
+/// Straight into the bitmap's own memory, which is the most that a picture ever takes.
+std::optional<Bitmap> DecodePng(std::string_view file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(image.width, image.height);
+  // A negative stride stores the top row last, as a bitmap counts its rows from the bottom.
+  const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), stride, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
 }  // namespace
 
 Bitmap TakeSurface(SDL_Surface* taken) {
@@ -74,11 +91,13 @@ Bitmap::Bitmap(int width, int height, Color fill)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file, int maxSide) {
   if (LongerSide(file) > maxSide) return std::nullopt;
+  if (file.starts_with("\x89PNG")) return DecodePng(file);
+  // Until it is started, SDL_image notes each use in a shared flag; pictures decode on many
+  // threads.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG);
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   if (!stream) return std::nullopt;
-  Bitmap bitmap = TakeSurface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                              : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                                  : nullptr);
+  Bitmap bitmap = TakeSurface(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
   SDL_RWclose(stream);
   if (bitmap.pixels.empty()) return std::nullopt;
   return bitmap;

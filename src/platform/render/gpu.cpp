@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "platform/render/screen.h"
@@ -18,6 +19,7 @@ struct Batch {
 };
 
 Batch batch;
+std::vector<Texture*>* collected = nullptr;
 Stencil stencil = Stencil::Off;
 Vec2 targetSize;
 
@@ -52,6 +54,10 @@ void Close() {
 
 void SetTarget(Texture* target) {
   SetStencil(Stencil::Off);
+  if (collected) {
+    targetSize = target ? target->TargetSize() : Screen::Size();
+    return;
+  }
   target ? target->BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   targetSize = target ? target->TargetSize() : Screen::Size();
   glViewport(0, 0, targetSize.x, targetSize.y);
@@ -66,11 +72,13 @@ void Clear(Color color) {
 }
 
 void ClearStencil() {
+  if (collected) return;
   Flush();
   glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void SetStencil(Stencil mode, int value) {
+  if (collected) return;
   Flush();
   stencil = mode;
   const bool paints = !WritesStencil();
@@ -86,6 +94,19 @@ void SetStencil(Stencil mode, int value) {
 }
 
 void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
+  if (texture) {
+    // How much of the picture a pixel covers, along the quad's own sides.
+    const auto share = [&](int along, float Vec2::* axis) -> float {
+      const float pixels = (corners[along].position - corners[0].position).Length();
+      const float part = std::abs(corners[along].uv.*axis - corners[0].uv.*axis);
+      return pixels > 0 ? part / pixels : INFINITY;
+    };
+    texture->NoteShown({share(1, &Vec2::x), share(3, &Vec2::y)});
+  }
+  if (collected) {
+    if (texture) collected->push_back(texture);
+    return;
+  }
   if (texture != batch.texture) Flush();
   batch.texture = texture;
   batch.translucent |= corners[0].color.a < 1;
@@ -109,6 +130,11 @@ void Flush() {
   glDrawArrays(GL_TRIANGLES, 0, batch.vertices.size());
   batch.vertices.clear();
   batch.translucent = false;
+}
+
+void Collect(std::vector<Texture*>* textures) {
+  Flush();
+  collected = textures;
 }
 
 void Finish() { glFinish(); }

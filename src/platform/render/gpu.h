@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 
@@ -36,6 +37,9 @@ void SetStencil(Stencil mode, int value = 0);
 /// The corners go round the quad.
 void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners);
 void Flush();
+
+/// While given a list, draws nothing and notes in it the textures that would be drawn.
+void Collect(std::vector<Texture*>* textures);
 
 /// Returns when everything has really been drawn.
 void Finish();

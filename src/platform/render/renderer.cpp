@@ -1,7 +1,12 @@
 #include "platform/render/renderer.h"
 
+#include <span>
+
 #include "platform/render/draw_list.h"
+#include "platform/render/shapes.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
+#include "platform/time/time.h"
 
 namespace {
 
@@ -45,9 +50,44 @@ class MaskState {
   int value_ = kLastFreshValue;
 };
 
-void Paint(const DrawList::Pass& pass) {
+/// Whether the item paints every pixel of the target over, as a fade that is fully raised does.
+bool HidesAllBefore(const DrawList::Item& item, const Affine& worldToScreen) {
+  const auto* box = dynamic_cast<const RoundedBox*>(item.graphic);
+  if (!box || item.mask || box->blend != Blend::Normal || box->radius > 0 || box->border > 0 ||
+      box->fillAmount < 1 || box->color.a * item.alpha < 1) {
+    return false;
+  }
+  const Affine toScreen = worldToScreen * item.toWorld;
+  const bool upright = std::abs(toScreen.x.y) < 1e-6f && std::abs(toScreen.y.x) < 1e-6f;
+  const Rect seen = toScreen.Bounds(box->LocalBounds());
+  return upright && seen.Contains({}) && seen.Contains(Gpu::TargetSize());
+}
+
+/// Where painting each pass starts: at the last thing that hides all before it on its target. A
+/// pass onto the screen that a later one paints over starts at its end.
+std::vector<size_t> FirstShown(const std::vector<DrawList::Pass>& passes) {
+  std::vector<size_t> firsts(passes.size(), 0);
+  bool screenHidden = false;
+  for (size_t i = passes.size(); i-- > 0;) {
+    const DrawList::Pass& pass = passes[i];
+    const bool ontoScreen = !pass.camera || !pass.camera->target;
+    if (ontoScreen && screenHidden) {
+      firsts[i] = pass.items.size();
+      continue;
+    }
+    for (size_t item = pass.items.size(); item-- > 0;) {
+      if (!HidesAllBefore(pass.items[item], pass.worldToScreen)) continue;
+      firsts[i] = item;
+      screenHidden |= ontoScreen;
+      break;
+    }
+  }
+  return firsts;
+}
+
+void Paint(const DrawList::Pass& pass, size_t first) {
   MaskState masks(pass.worldToScreen);
-  for (const DrawList::Item& item : pass.items) {
+  for (const DrawList::Item& item : std::span(pass.items).subspan(first)) {
     const Graphic& graphic = *item.graphic;
     const Color tint = graphic.color.WithAlpha(graphic.color.a * item.alpha);
     if (tint.a <= 0) continue;
@@ -57,11 +97,45 @@ void Paint(const DrawList::Pass& pass) {
   Gpu::Flush();
 }
 
+/// The frame of the last change of scenes, and the scenes then loaded.
+long sceneChange = 0;
+std::vector<Node*> lastScenes;
+
+bool ScenesChanged() {
+  std::vector<Node*> scenes = Scenes::Loaded();
+  if (scenes == lastScenes) return false;
+  lastScenes = std::move(scenes);
+  sceneChange = Time::Frame();
+  return true;
+}
+
+/// What the scene before showed makes room for them, so that the two are not held at once.
+void MakeReady(std::vector<Texture*> wanted) {
+  for (Texture* texture : wanted) texture->MarkUsed();
+  Texture::UploadAll(std::move(wanted), sceneChange);
+}
+
 }  // namespace
 
 void Renderer::DrawFrame() {
+  const std::vector<DrawList::Pass> passes = DrawList::Build();
+  const std::vector<size_t> firsts = FirstShown(passes);
+  // A new scene brings many pictures at once: they are read ahead of the drawing, all together.
+  if (ScenesChanged()) {
+    std::vector<Texture*> wanted;
+    Gpu::Collect(&wanted);
+    for (size_t i = 0; i < passes.size(); ++i) {
+      Gpu::SetTarget(passes[i].camera ? passes[i].camera->target.get() : nullptr);
+      Camera::current_ = passes[i].camera;
+      Paint(passes[i], firsts[i]);
+    }
+    Gpu::Collect(nullptr);
+    MakeReady(std::move(wanted));
+  }
+
   bool screenCleared = false;
-  for (const DrawList::Pass& pass : DrawList::Build()) {
+  for (size_t i = 0; i < passes.size(); ++i) {
+    const DrawList::Pass& pass = passes[i];
     Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
     std::optional<Color> background = pass.camera ? pass.camera->background : std::nullopt;
     if (target) {
@@ -74,8 +148,8 @@ void Renderer::DrawFrame() {
     Gpu::SetTarget(target);
     if (background) Gpu::Clear(*background);
     Camera::current_ = pass.camera;
-    Paint(pass);
+    Paint(pass, firsts[i]);
   }
   Camera::current_ = nullptr;
-  Texture::ReleaseStale();
+  Texture::ReleaseStale(sceneChange);
 }

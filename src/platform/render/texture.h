@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/base/registry.h"
 #include "platform/render/bitmap.h"
 
 /// A picture for the graphics card. Its pixels are made only when it is drawn, and are let go again
-/// when memory is short, so a game that is not drawn decodes nothing.
+/// when memory is short, so a game that is not drawn decodes nothing. The card gets the picture
+/// with its smaller copies already made, since a software driver makes them slowly.
 class Texture : public Registered<Texture> {
  public:
   using Source = std::function<Bitmap()>;
@@ -28,19 +30,34 @@ class Texture : public Registered<Texture> {
   // For the renderer.
   void Bind();
   void BindAsTarget();
+  void MarkUsed();
+  /// Tells how small a share of the picture one pixel of the screen showed, across and up.
+  void NoteShown(Vec2 sharePerPixel);
   Vec2 TargetSize() const { return targetSize_; }
   bool IsOpaque() const { return opaque_; }
-  static void ReleaseStale();
+  /// Lets go of the longest unused while memory is short, or would be with `incoming` more bytes.
+  /// Those not drawn since the frame `since` need not wait for their grace: a scene that has gone
+  /// takes its pictures along.
+  static void ReleaseStale(long since = 0, size_t incoming = 0);
+  /// Makes the pictures of all these that are not on the card yet, on every core at once, and hands
+  /// each to the card as soon as it is done, making room for it as `ReleaseStale` does.
+  static void UploadAll(std::vector<Texture*> textures, long since);
   static void ReleaseAll();
 
  private:
+  struct Levels;
+
   void Upload();
+  void Upload(const Levels& levels);
   void CreateTarget();
   void Release();
 
   Source source_;
   std::optional<Bitmap> pixels_;
   Vec2 targetSize_;
+  Vec2 shown_{INFINITY, INFINITY};
+  Vec2 pictureSize_;
+  int finestLevel_ = 0;
   unsigned id_ = 0, framebuffer_ = 0, stencil_ = 0;
   size_t bytes_ = 0;
   long lastUsed_ = 0;

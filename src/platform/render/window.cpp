@@ -1,6 +1,9 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/base/log.h"
 #include "platform/render/gpu.h"
@@ -15,6 +18,21 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+
+/// Pictures are made on worker threads and let go on the main one. glibc keeps what is freed in the
+/// arena of the thread that took it, and learns to keep ever larger blocks out of the system's
+/// hands, so memory would only grow. A fixed bound hands every large block back at once. That
+/// bound also fixes how much free memory the heap gives back, and the driver takes and frees its
+/// buffers every frame: left at its least, the heap would shrink and grow again every frame. Each
+/// arena keeps that much, so the threads share a few: set before the driver starts its own.
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 128 << 10, kKeptFree = 8 << 20, kArenas = 2;
+  [[maybe_unused]] static const bool returned = mallopt(M_MMAP_THRESHOLD, kLargeBlock) &&
+                                                mallopt(M_TRIM_THRESHOLD, kKeptFree) &&
+                                                mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
 
 bool StartVideo(Mode mode) {
   if (mode == Mode::OffScreen) {
@@ -61,6 +79,7 @@ bool CreateWindow(Mode mode) {
 }  // namespace
 
 bool Open(Mode mode) {
+  ReturnLargeBlocks();
   if (!StartVideo(mode) || !CreateWindow(mode)) {
     Log::Error("Cannot open the window: {}", SDL_GetError());
     return false;

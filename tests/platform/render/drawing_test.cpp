@@ -161,6 +161,39 @@ TEST_F(Drawing, ImagesAreFittedFlippedFilledAndSliced) {
   EXPECT_THAT(At(7.5f, -3), LooksLike(kBlue));
 }
 
+TEST_F(Drawing, APictureShownSmallGetsItsFinePixelsBackWhenShownLarger) {
+  Bitmap stripes(32, 32, kRed);
+  for (int i = 0; i < 32 * 32; i += 2) stripes.Set(i % 32, i / 32, kBlue);
+  Node& node = world.AddChild("Stripes", {.size = {0.8f, 0.8f}});  // Four stripes a pixel.
+  node.Add<Image>(Sprite::FromBitmap(stripes));
+  Draw();
+  EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kBlue, 0.5f)));
+
+  node.SetSize({3.2f, 3.2f});  // One stripe a pixel.
+  Draw();
+  const Vec2 pixel = Seen({0.05f, 0.05f});  // The stripe after the middle, numbered 16 from 0.
+  EXPECT_THAT(picture.At(pixel.x, pixel.y), LooksLike(kBlue));
+  EXPECT_THAT(picture.At(pixel.x + 1, pixel.y), LooksLike(kRed));
+}
+
+TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNeitherDecodedNorDrawn) {
+  int decoded = 0;
+  const auto counted = std::make_shared<Texture>([&decoded] {
+    ++decoded;
+    return Bitmap(4, 4, kRed);
+  });
+  world.AddChild("Hidden", {.size = {4, 4}}).Add<Image>(Sprite{.texture = counted, .size = {4, 4}});
+  RoundedBox& cover = Box(AddOverlay(), kGreen, {}, {2000, 2000});
+  Draw();
+  EXPECT_EQ(decoded, 0);
+  EXPECT_THAT(At(0), LooksLike(kGreen));
+
+  cover.color.a = 0.5f;
+  Draw();
+  EXPECT_EQ(decoded, 1);
+  EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kGreen, 0.5f)));
+}
+
 TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   Camera& effects = AddCamera();
   effects.layers = LayerMask(kEffectsLayer);

@@ -17,7 +17,8 @@ constexpr size_t kLargestFile = 2 << 20;
 Sprite Decode(const std::string& file) {
   const std::optional<Bitmap> bitmap = Bitmap::Decode(file, kLongestSide);
   if (!bitmap) return {};
-  return {.texture = std::make_shared<Texture>([file] { return *Bitmap::Decode(file); }),
+  return {.texture = std::make_shared<Texture>(
+              [file] { return Bitmap::Decode(file, kLongestSide).value_or(Bitmap{}); }),
           .size = Vec2(bitmap->width, bitmap->height)};
 }
 

@@ -27,39 +27,40 @@ LANDS = {
               "blue_flower 2.7 -1.7 .55, grass -.4 .3 .6, grass 1.7 .7 .6, butterfly -4 1.2 .6",
         far="tree cottage apple_tree tall_tree blossom_tree", near="flower_bush daisy tulip mushroom pink_flower"),
     "ice": dict(
-        at=(-9.6, 3.5), flip=-1, shore=ICE, turf=(0xB9DDF7, 0x9CCAEF, 0xD3EBFC), sky=("#9CC4F2", "#EAF5FF"),
-        pets={"Yuki": (2.1, -1.2), "Luna": (-1.3, -1.4)},
+        at=(-14.8, 0.2), flip=-1, shore=ICE, turf=(0xB9DDF7, 0x9CCAEF, 0xD3EBFC), sky=("#9CC4F2", "#EAF5FF"),
+        pets={"Yuki": (1.6, -1.2), "Luna": (-1.8, -1.4)},
         props="peak -1.5 1.2 .85, peak -3.1 .7 .55, igloo .9 .8 .75, snow_pine 2.7 1 .7, snow_pine 3.8 -.1 .6,"
               "snow_pine -3.9 0 .55, snowman -3.1 -1.1 .85",
         far="peak igloo peak snow_pine snow_pine", near="snowman snow_pine crystal"),
     "jungle": dict(
-        at=(9.6, 3.3), flip=1, shore=SAND, turf=(0x58BE6C, 0x3A9C58, 0x70CE7C), sky=("#9FE6D6", "#F0FBD9"),
+        at=(14.7, -0.2), flip=1, shore=SAND, turf=(0x58BE6C, 0x3A9C58, 0x70CE7C), sky=("#9FE6D6", "#F0FBD9"),
         pets={"Kiko": (-2, -1.2), "Taro": (1.4, -1.4)},
         props="volcano .3 1 .85, palm -2.1 1 .72, palm -3.7 -.2 .62, palm 2.7 1.1 .75, palm 3.9 .2 .58, fern -.9 .5 .5,"
               "fern 3.1 -1 .6, hibiscus -.3 -1.5 .7, hibiscus 1.9 .6 .6, mushroom -3.3 -1.2 .55",
         far="palm volcano palm palm fern", near="fern hibiscus fern mushroom"),
     "farm": dict(
-        at=(-9.8, -4.7), flip=1, shore=SAND, turf=(0xBCDD62, 0x97C04A, 0xD2E87E), sky=("#B4E2FA", "#FFF6D9"),
+        at=(-8.5, -8.4), flip=1, shore=SAND, turf=(0xBCDD62, 0x97C04A, 0xD2E87E), sky=("#B4E2FA", "#FFF6D9"),
         pets={"Bibi": (-1.6, -1.2), "Dodo": (1.8, -1.2)}, pond=(1.9, -1.1, 1.35),
         props="barn -.1 1 .85, autumn_tree -2.7 .8 .6, hay 1.9 1 .7, hay 2.7 .7 .5, fence 3.3 1.2 .42, sunflower -3.9 -.5 .8,"
               "sunflower -3.4 -.9 .8, sunflower -3 -1.4 .7, tall_grass 3.8 -.2 .6, daisy .1 -1.8 .55",
         far="autumn_tree barn hay apple_tree fence", near="sunflower hay sunflower tall_grass"),
     "desert": dict(
-        at=(9.9, -4.8), flip=-1, shore=SAND, turf=(0xF5C463, 0xE0A346, 0xFAD686), sky=("#FFD9A0", "#FFF4DC"),
+        at=(8.5, -8.4), flip=-1, shore=SAND, turf=(0xF5C463, 0xE0A346, 0xFAD686), sky=("#FFD9A0", "#FFF4DC"),
         pets={"Nino": (-1.7, -1.4), "Kimi": (1.7, -1.2)},
         props="pyramid .2 .9 .8, pyramid 2.2 .8 .5, acacia -2.7 .8 .8, cactus 3.7 -.5 .75, cactus -3.7 -.2 .55,"
               "rock 0 -1.6 .45, tall_grass 3 -1.4 .45, crab -3.6 -1.9 .7",
         far="acacia pyramid pyramid acacia cactus", near="cactus rock tall_grass"),
     "dream": dict(
-        at=(0, 7.1), flip=-1, shore=(0xFFE0F0, 0xE5A9D0), turf=(0xC5A8F5, 0xA283E3, 0xD8C2FA), sky=("#C9B8F7", "#FFE6F3"),
+        at=(0, 7.2), flip=-1, shore=(0xFFE0F0, 0xE5A9D0), turf=(0xC5A8F5, 0xA283E3, 0xD8C2FA), sky=("#C9B8F7", "#FFE6F3"),
         pets={"Sami": (-1.9, -1.4), "Nela": (1.9, -1.3)},
         props="castle -2.5 .7 .78, rainbow .3 .5 .72, blossom_tree 3 .7 .58, crystal -3.8 -.1 .75, crystal 3.8 -.6 .65,"
               "mushroom 0 -1.5 .65, pink_flower -.5 -.6 .5, blue_flower .5 -.5 .5",
         far="blossom_tree castle rainbow blossom_tree crystal", near="crystal mushroom pink_flower blue_flower"),
 }
-ISLETS = [(0.2, -8.3, "lighthouse"), (-18, -0.8, "palm"), (18.4, -0.6, "palm"), (-16.5, 9, "rock"), (17, -9.4, "cactus")]
-AFLOAT = ("boat -3.4 -5.9 .9, whale 3.4 -4.9 .9, fish -.4 -4.5 .7, boat 16.4 7.6 1, whale -9 9 1, fish 8 8.6 .8, fish 8.9 9.1 .6,"
-          "boat -17.5 -7.5 1, fish -6 -9.6 .8, whale 19.5 4 1, fish -19 4 .8, boat 7.5 -10 .9, fish -13.5 -.6 .7, fish 14 -.8 .7")
+ISLETS = [(0, -9.2, "lighthouse"), (-11.3, 7.7, "palm"), (8.2, -3.4, "palm"), (-8.3, 3.2, "rock"), (11.5, 8.3, "rock"), (-18.8, -8.8, "rock"), (18.8, -8.5, "cactus")]
+AFLOAT = ("boat 7.4 2.1 .9, whale -7.9 -1.7 .9, fish 4.4 -4.5 .7, fish -5.6 3.3 .7, whale -16.5 7.2 1,"
+          "boat 17.2 6.4 1, fish 7.2 9.6 .8, fish 8.1 10.1 .6, boat -6.8 10 .9, boat -18.2 -5.4 1, fish 19.4 -4.9 .8,"
+          "fish -13 -10.6 .8, whale 19.6 -11 1, fish 4.5 10.8 .7")
 
 
 def sprite(name):

@@ -1,5 +1,8 @@
 #include "core/main_config.h"
 #include "meta/keeper.h"
+#include "platform/input/picking.h"
+#include "platform/physics/collider.h"
+#include "platform/render/screen.h"
 #include "playtest/commands.h"
 #include "playtest/player.h"
 #include "support/other_process.h"
@@ -180,6 +183,56 @@ TEST(Map, DebugButtonsShiftTheClockAndEraseThePets) {
   EXPECT_FALSE(TheMap().mapButtons[kTibo]->bought);
   EXPECT_FALSE(IsShowing("Erase"));
 }
+
+Rect OnScreen(const Node& node, const Rect& local) {
+  return Rect::Around(ScreenPoint(node, {local.min, 0}), {})
+      .Including(ScreenPoint(node, {local.max, 0}));
+}
+
+/// Before the first touch, a pet and its mark are wholly on the screen or wholly off it, and none
+/// that shows lies under the hedge or the star counters.
+class MapOpening : public testing::TestWithParam<Vec2> {};
+
+TEST_P(MapOpening, ShowsNoPetOrMarkHalfHidden) {
+  std::vector<V2> halfTheHerd;  // Marked as needing care; the others are affordable.
+  for (int id = 0; id < 6; ++id) halfTheHerd.push_back({id, 2});
+  SaveRecord(kFortune, halfTheHerd);
+  Child::Open("Map", {.screen = GetParam()});
+  Settle();
+  const Rect screen{{}, Screen::Size()};
+  std::vector<Rect> counters;
+  for (const Ref<Text>& text : Menu::Resources::Instance()->texts) {
+    const Node& pill = *text->node().Parent();
+    counters.push_back(OnScreen(pill, pill.LocalRect()));
+  }
+  const auto expectClear = [&](const Rect& box, const std::string& what) {
+    const bool inside = screen.Contains(box.min) && screen.Contains(box.max);
+    EXPECT_TRUE(inside || !screen.Overlaps(box)) << what << " is cut by the screen's edge";
+    if (!inside) return;
+    for (const Rect& counter : counters) EXPECT_FALSE(box.Overlaps(counter)) << what;
+    for (const Vec2 share : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 0.5f}}) {
+      EXPECT_EQ(Picking::ElementAt(box.At(share)), nullptr) << what << " is under the bar";
+    }
+  };
+  int marks = 0;
+  for (const auto& button : TheMap().mapButtons) {
+    const Node& pet = button->node();
+    expectClear(OnScreen(pet, Rect::Around({}, pet.Get<BoxCollider>()->size)), pet.name);
+  }
+  for (const Image* image : Scenes::FindAll<Image>()) {
+    const Node* mark = image->node().Parent();
+    if (!mark || (mark->name != "NeedsCare" && mark->name != "Affordable")) continue;
+    ++marks;
+    expectClear(OnScreen(image->node(), image->LocalBounds()), mark->name);
+  }
+  EXPECT_EQ(marks, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeShapes, MapOpening,
+                         testing::Values(Vec2{1334, 750}, Vec2{1024, 768}, Vec2{2400, 1080}),
+                         [](const auto& shape) {
+                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 class PetsAndTheMonkey : public testing::TestWithParam<std::tuple<std::string, bool>> {};
 

@@ -17,7 +17,7 @@ namespace Menu {
 namespace {
 
 constexpr Color kSea = Color::Hex(0x4FC3EE);
-constexpr float kPanReach = 11;
+constexpr float kPanReach = 11.5f;
 constexpr float kZoomedInSize = 3.2f;
 constexpr int kMarkOrder = 2;
 

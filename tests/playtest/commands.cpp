@@ -1,5 +1,6 @@
 #include "playtest/commands.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -134,16 +135,24 @@ bool ChangeScenes(const std::vector<std::string>& scenes, int changes, const Chi
     status >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE) / double(1 << 20);
   };
+  // What is resident includes free memory that the heap keeps; what is in use is what lives.
+  const auto inUseMiB = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+  };
   Child::Open("Lobby", setup);
   Screen::Capture();  // Opens the window.
-  double first = 0;
+  double first = 0, firstInUse = 0;
   for (int change = 1; change <= changes; ++change) {
     ManagerScenes::LoadScene(scenes[(change - 1) % scenes.size()]);
     for (int frame = 0; frame < kFramesShown; ++frame) Engine::Step(Child::Setup().frameTime, Draw);
-    if (change == std::ssize(scenes)) first = residentMiB();
+    if (change == std::ssize(scenes))
+      std::tie(first, firstInUse) = std::pair(residentMiB(), inUseMiB());
   }
   fmt::print("changes {} resident_mib first_round {:.1f} last {:.1f}\n", changes, first,
              residentMiB());
+  fmt::print("changes {} heap_in_use_mib first_round {:.1f} last {:.1f}\n", changes, firstInUse,
+             inUseMiB());
   return true;
 }
 

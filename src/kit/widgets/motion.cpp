@@ -1,5 +1,7 @@
 #include "kit/widgets/motion.h"
 
+#include <cmath>
+
 #include "platform/render/particles.h"
 
 Clip PopIn(Node& node, float duration) {
@@ -20,6 +22,19 @@ Clip Wobble(Node& node) {
 
 Clip Pulse(Node& node, float scale) {
   return Clip().Scale(node, {{0, 1}, {0.7f, scale}, {1.4f, 1}}).Loop();
+}
+
+Animator& AddSway(Node& node, Sway sway, float reach, float beat) {
+  // Steps of the golden ratio spread any number of starts evenly over the beat.
+  constexpr float kStartStep = 0.618f;
+  static int swaying = 0;
+  const float lag = beat * std::fmod(kStartStep * static_cast<float>(swaying++), 1.f);
+  const Curve swing{{0, 0}, {beat / 4, reach}, {beat * 3 / 4, -reach}, {beat, 0}};
+  Clip clip = sway == Sway::Rock ? Clip().Angle(node, swing) : Clip().Y(node, swing);
+  auto& animator = node.Add<Animator>();
+  animator.AddState("Wait", Clip().Lasting(lag).Then("Sway")).AddState("Sway", clip.Loop());
+  animator.defaultState = "Wait";
+  return animator;
 }
 
 NodePtr MakeSparkles(Color color, float reach) {

@@ -40,21 +40,11 @@ float StallX() { return std::min(HalfWidth() - kStallSize.x / 2, 130.f); }
 /// A fruit on display rocks a little, each to its own beat, so the stall looks alive without
 /// anything moving out of its place while it is counted.
 NodePtr MakeFruit(const std::string& emoji) {
-  constexpr float kRock = 4, kBeat = 2.2f, kBeatsApart = 0.37f;
-  static int made = 0;
-  const float lag = std::fmod(kBeatsApart * static_cast<float>(made++), kBeat);
-
+  constexpr float kRock = 4, kBeat = 2.2f;
   NodePtr fruit = Node::Make("Fruit");
   Node& rocker = AddLook(*fruit).AddChild("Rocker", {.position = {0, -30}});
   AddPicture(rocker, "emoji/" + emoji, {.position = {0, 30}, .size = {68, 68}});
-  rocker.Add<Animator>()
-      .AddState("Wait", Clip().Lasting(lag).Then("Rock"))
-      .AddState(
-          "Rock",
-          Clip()
-              .Angle(rocker, {{0, 0}, {kBeat / 4, kRock}, {kBeat * 3 / 4, -kRock}, {kBeat, 0}})
-              .Loop())
-      .defaultState = "Wait";
+  AddSway(rocker, Sway::Rock, kRock, kBeat);
   return fruit;
 }
 

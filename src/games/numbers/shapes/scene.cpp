@@ -65,21 +65,12 @@ class Upright final : public Component {
 /// A shape waiting on the shelf bobs a little, each to its own beat, to be picked up; once it has
 /// found its hole it rests.
 NodePtr MakeShape(const Shape& kind) {
-  constexpr float kAfterTheHoles = 0.2f, kBob = 5, kBeat = 1.8f, kBeatsApart = 0.43f;
-  static int made = 0;
-  const float lag = std::fmod(kBeatsApart * static_cast<float>(made++), kBeat);
-
+  constexpr float kAfterTheHoles = 0.2f, kBob = 5, kBeat = 1.8f;
   NodePtr shape = Node::Make(kind.name);
   Node& look = AddLook(*shape, kAfterTheHoles);
   look.Get<Animator>()->AddState("Fit", Bump(look, 1.15f));
   Node& bob = look.AddChild("Bob");
-  bob.Add<Animator>()
-      .AddState("Wait", Clip().Lasting(lag).Then("Bob"))
-      .AddState(
-          "Bob",
-          Clip().Y(bob, {{0, 0}, {kBeat / 4, kBob}, {kBeat * 3 / 4, -kBob}, {kBeat, 0}}).Loop())
-      .AddState("Rest", Clip().Y(bob, {{0, 0}}))
-      .defaultState = "Wait";
+  AddSway(bob, Sway::Bob, kBob, kBeat).AddState("Rest", Clip().Y(bob, {{0, 0}}));
   AddPicture(bob, kShapeArt + shape->name);
   AddPicture(bob, kShapeArt + std::string("face"), {.position = kind.face}).node().Add<Upright>();
   shape->AddChild("Grip", {.size = {150, 150}}).Add<HitDisc>();

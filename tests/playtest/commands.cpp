@@ -106,16 +106,20 @@ bool BenchScene(const std::string& scene, const Child::Setup& setup) {
   const double load = Milliseconds([] { Engine::Step(0, Draw); });
 
   constexpr int kDrawOneFrameIn = 10;  // Enough for a median, and ten times as quick.
-  std::vector<double> logic, frames;
+  const double screenArea = Screen::Width() * Screen::Height();
+  std::vector<double> logic, frames, screensCovered;
   Child::stepFrame = [&](float seconds) {
     logic.push_back(Milliseconds([seconds] { Engine::Step(seconds); }));
-    if (logic.size() % kDrawOneFrameIn == 0) frames.push_back(logic.back() + Milliseconds(Draw));
+    if (logic.size() % kDrawOneFrameIn != 0) return;
+    const double coveredBefore = Gpu::PixelsCovered();
+    frames.push_back(logic.back() + Milliseconds(Draw));
+    screensCovered.push_back((Gpu::PixelsCovered() - coveredBefore) / screenArea);
   };
   const bool won = !IsLevel(scene) || PlayLevel() == Outcome::Won;
   Child::Wait(kSettleTime);
   Child::stepFrame = nullptr;
-  fmt::print("{} {:.1f} {:.2f} {:.1f}\n", scene, load, Percentile(logic, 0.99),
-             Percentile(frames, 0.5));
+  fmt::print("{} {:.1f} {:.2f} {:.1f} {:.2f}\n", scene, load, Percentile(logic, 0.99),
+             Percentile(frames, 0.5), Percentile(screensCovered, 0.5));
   return won;
 }
 

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   cli.require_subcommand(1);
   CLI::App* play = cli.add_subcommand("play", "Play each scene to its end");
   CLI::App* monkey = cli.add_subcommand("monkey", "Touch at random");
-  CLI::App* bench = cli.add_subcommand("bench", "Print load_ms logic_ms_p99 frame_ms_median");
+  CLI::App* bench =
+      cli.add_subcommand("bench", "Print load_ms logic_ms_p99 frame_ms_median area_median");
   CLI::App* changeScenes = cli.add_subcommand("change", "Change between scenes, and print memory");
   int changes = 200;
   changeScenes->add_option("--changes", changes, "How many scene changes");

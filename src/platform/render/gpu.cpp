@@ -22,8 +22,53 @@ Batch batch;
 std::vector<Texture*>* collected = nullptr;
 Stencil stencil = Stencil::Off;
 Vec2 targetSize;
+double pixelsCovered = 0;
 
 bool WritesStencil() { return stencil == Stencil::Write || stencil == Stencil::Narrow; }
+
+/// A convex polygon of few corners, as a quad becomes when it is cut by the target's edges.
+struct Outline {
+  std::array<Vec2, 8> corners;  // Each of the four cuts adds at most one corner to a quad.
+  size_t count = 0;
+
+  double Area() const {
+    double twice = 0;
+    for (size_t i = 0; i < count; ++i) twice += Cross(corners[i], corners[(i + 1) % count]);
+    return std::abs(twice) / 2;
+  }
+
+  /// Keeps the part where the coordinate along `axis` is on the kept side of `at`.
+  Outline Cut(float Vec2::* axis, float at, bool keepBelow) const {
+    const auto kept = [&](Vec2 p) { return keepBelow ? p.*axis <= at : p.*axis >= at; };
+    Outline part;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 from = corners[i], to = corners[(i + 1) % count];
+      if (kept(from)) part.corners[part.count++] = from;
+      if (kept(from) != kept(to)) {
+        part.corners[part.count++] =
+            from + (to - from) * ((at - from.*axis) / (to.*axis - from.*axis));
+      }
+    }
+    return part;
+  }
+};
+
+double AreaOnTarget(const std::array<Vertex, 4>& quad) {
+  Outline shape{.count = quad.size()};
+  Rect bounds{quad[0].position, quad[0].position};
+  for (size_t i = 0; i < quad.size(); ++i) {
+    shape.corners[i] = quad[i].position;
+    bounds = bounds.Including(quad[i].position);
+  }
+  if (bounds.min.x >= 0 && bounds.min.y >= 0 && bounds.max.x <= targetSize.x &&
+      bounds.max.y <= targetSize.y) {
+    return shape.Area();
+  }
+  for (float Vec2::* axis : {&Vec2::x, &Vec2::y}) {
+    shape = shape.Cut(axis, 0, false).Cut(axis, targetSize.*axis, true);
+  }
+  return shape.Area();
+}
 
 void DescribeAttribute(int index, int floats, size_t offset) {
   glEnableVertexAttribArray(index);
@@ -69,6 +114,7 @@ void Clear(Color color) {
   SetStencil(Stencil::Off);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  pixelsCovered += targetSize.x * targetSize.y;
 }
 
 void ClearStencil() {
@@ -107,6 +153,7 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
     if (texture) collected->push_back(texture);
     return;
   }
+  pixelsCovered += AreaOnTarget(corners);
   if (texture != batch.texture) Flush();
   batch.texture = texture;
   batch.translucent |= corners[0].color.a < 1;
@@ -136,6 +183,8 @@ void Collect(std::vector<Texture*>* textures) {
   Flush();
   collected = textures;
 }
+
+double PixelsCovered() { return pixelsCovered; }
 
 void Finish() { glFinish(); }
 

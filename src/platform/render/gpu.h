@@ -41,6 +41,11 @@ void Flush();
 /// While given a list, draws nothing and notes in it the textures that would be drawn.
 void Collect(std::vector<Texture*>* textures);
 
+/// The pixels that quads and clears have covered so far, on every target together, counted where
+/// they lie inside it. Fill is what a software driver and a phone's GPU pay for most, and this
+/// measures it without a clock.
+double PixelsCovered();
+
 /// Returns when everything has really been drawn.
 void Finish();
 Bitmap ReadScreen();

@@ -194,6 +194,20 @@ TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNeitherDecodedNorDrawn) {
   EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kGreen, 0.5f)));
 }
 
+TEST_F(Drawing, CountsTheFillOnScreenOnly) {
+  const Sprite plain = Halves(kRed, kRed);
+  world.AddChild("Inside", {.size = {4, 4}}).Add<Image>(plain);
+  world.AddChild("HalfOff", {.position = {10, 0}, .size = {4, 4}}).Add<Image>(plain);
+  world.AddChild("TurnedOff", {.position = {0, 7}, .size = {4, 4}, .angle = 45}).Add<Image>(plain);
+  Draw();  // Opens the window.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  // The clear, the square inside, half the square on the right edge, and the tip of a diamond whose
+  // middle lies 20 pixels above the top edge.
+  const double tip = 20 * std::sqrt(2.0) - 20;
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 1600 + 800 + tip * tip, 1);
+}
+
 TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   Camera& effects = AddCamera();
   effects.layers = LayerMask(kEffectsLayer);

@@ -81,7 +81,7 @@ void OpenPicker() {
 TEST(LanguagePicker, AChoiceRebuildsTheScreenBeneathInThatLanguage) {
   Child::Open("Lobby");
   OpenPicker();
-  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSH");
+  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSCH");
   for (const auto& button : Lenguage::Instance->lenguageButtons) {
     EXPECT_TRUE(Font::CanShow(button->text->text)) << button->code;
   }

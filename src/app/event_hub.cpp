@@ -20,13 +20,12 @@ using Menu::FinishScreen;
 /// The finish screen stays until the transition has covered it.
 constexpr float kFinishScreenLinger = 0.5f;
 
-/// Pays and saves the active scene's reward. A scene without a row pays nothing.
-void GrantReward() {
+/// Pays the active scene's reward, without saving it. A scene without a row pays nothing.
+void PayReward() {
   const auto row = Main::gameRewards.find(ManagerScenes::activeScene);
   const V4 reward = row == Main::gameRewards.end() ? V4{} : row->second;
   FinishScreen::reward_amount = static_cast<int>(reward.Sum());
   ManagerUser::AddResources(reward);
-  ManagerUser::DataSave();
 }
 
 void ReturnToMenu(int character) {
@@ -70,8 +69,9 @@ void OnLevelEnd(Level& level) {
   ManagerSound::StopType(ManagerSound::TYPE_NARRATION);
   ManagerSound::StopType(ManagerSound::TYPE_EFFECT);
   if (level.victory) {
+    // The reward first, so that the one save that records the win holds its reward as well.
+    PayReward();
     ManagerUser::ScoreLevel(level.score, ManagerScenes::activeScene);
-    GrantReward();
   }
   // A child who is already leaving keeps the win, but is not stopped for it.
   if (!Transition::IsUnderWay()) OpenFinishScreen(level);
@@ -99,7 +99,10 @@ void OnFinishScreenClickMap(FinishScreen& screen) {
   screen.Destroy(kFinishScreenLinger);
 }
 
-void OnFinishScreenReward(FinishScreen&) { GrantReward(); }
+void OnFinishScreenReward(FinishScreen&) {
+  PayReward();
+  ManagerUser::DataSave();
+}
 
 // --- The drop-down ---
 

@@ -108,6 +108,17 @@ TEST(EventHub, TheGiftPaysOnceForEachVictory) {
   EXPECT_EQ(Saved().resources, (V4{300, 0, 0, 0}));
 }
 
+TEST(EventHub, AWinReachesTheDiskOnlyWithItsReward) {
+  OpenLevel("Flow3");
+  std::vector<V4> savedWithTheWin;
+  ManagerUser::OnDataSave.Add([&savedWithTheWin] {
+    if (ManagerUser::GetScoreLevel("Flow3"))
+      savedWithTheWin.push_back(ManagerUser::UserInfo.resources);
+  });
+  Child::Find<StubLevel>()->End(true);
+  EXPECT_THAT(savedWithTheWin, testing::ElementsAre(V4{0, 0, 90, 0}));
+}
+
 TEST(EventHub, ADefeatPaysNothingAndOffersNoGift) {
   FinishScreen& screen = Finish("Runner13", false);
   EXPECT_TRUE(screen.badText->IsActiveInScene());

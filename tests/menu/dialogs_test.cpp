@@ -71,6 +71,22 @@ TEST_F(Gate, TwoClicksOpenOneGateAndAClosedGateTakesNoMoreKeys) {
   EXPECT_EQ(gate.numberCodeText->text, "");
 }
 
+TEST_F(Gate, TheLogHoldsNeitherTheCodeNorAPressedDigit) {
+  Log::SetVerbose(true);
+  testing::internal::CaptureStderr();
+  const std::vector<int> code = OpenAndRead();
+  Enter(code);
+  const std::string captured = testing::internal::GetCapturedStderr();
+  ASSERT_THAT(opened, testing::SizeIs(1));
+  ASSERT_NE(captured, "");
+  std::istringstream log(captured);
+  // No digit at all, so that no line gives a key away in any form.
+  for (std::string line; std::getline(log, line);) {
+    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[0-9]")))
+        << testing::PrintToString(code);
+  }
+}
+
 void OpenPicker() {
   Child::Tap("Options");
   Settle();
@@ -81,7 +97,7 @@ void OpenPicker() {
 TEST(LanguagePicker, AChoiceRebuildsTheScreenBeneathInThatLanguage) {
   Child::Open("Lobby");
   OpenPicker();
-  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSH");
+  EXPECT_EQ(Lenguage::Instance->lenguageButtons[2]->text->text, "DEUTSCH");
   for (const auto& button : Lenguage::Instance->lenguageButtons) {
     EXPECT_TRUE(Font::CanShow(button->text->text)) << button->code;
   }

@@ -88,6 +88,16 @@ TEST(Menu, APopUpClosedInMidSwipeOpensInItsPlace) {
   EXPECT_EQ(panel.Position().x, 0);
 }
 
+TEST(Menu, APopUpClosedOnTheWayBackStaysClosedAtTheNextVisit) {
+  OpenMenu(kPipo);  // In the middle already, so the carousel does not turn.
+  ASSERT_EQ(OpenCharacter(), kPipo);
+  Child::Tap("Close");
+  Settle();
+  ManagerScenes::ReloadScene();
+  Settle();
+  EXPECT_EQ(OpenCharacter(), -1);
+}
+
 TEST(Menu, OnATabletThePopUpFitsAndInvitesATap) {
   OpenMenu(kOlu, {.screen = {1024, 768}});
   const Menu::PopUp& popUp = *TheMenu().popUp;

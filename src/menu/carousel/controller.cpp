@@ -1,5 +1,7 @@
 #include "menu/carousel/controller.h"
 
+#include <utility>
+
 #include "core/helpers/routines.h"
 #include "core/main_config.h"
 #include "core/manager_items.h"
@@ -38,9 +40,11 @@ void Controller::OnFirstFrame() {
   StartCarousel();
   popUp->node().SetActive(false);
 
-  const bool returning = HasCharacter(goToThis);
+  // Used once, so that a pop-up the child has closed stays closed when the menu opens again.
+  const int character = std::exchange(goToThis, -1);
+  const bool returning = HasCharacter(character);
   if (!returning) Log::Debug("Default GoTo");
-  index = returning ? goToThis : kMiddleCharacter;
+  index = returning ? character : kMiddleCharacter;
   horizontalScroll->GoTo(index, false);
   Resources::Show();
   returning ? CallbackAnimal(index) : Desplegable2::Show();

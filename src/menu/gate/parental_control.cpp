@@ -1,7 +1,5 @@
 #include "menu/gate/parental_control.h"
 
-#include <fmt/format.h>
-
 #include "core/helpers/utils.h"
 #include "core/manager_user.h"
 
@@ -36,8 +34,7 @@ const std::vector<std::string>& ParentalControl::Words() const {
 
 void ParentalControl::CallbackNumber(int value) {
   if (node().IsDoomed()) return;
-  Log::Debug("CallbackNumber: {}", value);
-  Log::Debug("{}", fmt::join(code_, ", "));
+  Log::Debug("CallbackNumber");  // Neither the key nor the code: the log is read by others.
   if (value != code_.at(index_)) return CallbackClose();
 
   numberCodeText->text += std::to_string(value + 1);

@@ -7,7 +7,7 @@
 /// What each language calls itself.
 struct Dict {
   static inline const std::map<std::string, std::string, std::less<>> lenguages{
-      {"en", "ENGLISH"},  {"pt", "PORTUGUÊS"},      {"de", "DEUTSH"},
+      {"en", "ENGLISH"},  {"pt", "PORTUGUÊS"},      {"de", "DEUTSCH"},
       {"fr", "FRANÇAIS"}, {"ru", "русский"},        {"it", "ITALIANO"},
       {"es", "ESPAÑOL"},  {"la", "ESPAÑOL LATINO"}, {"ko", "한국어"},
   };

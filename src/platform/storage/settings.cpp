@@ -1,5 +1,8 @@
 #include "platform/storage/settings.h"
 
+#include <utility>
+
+#include "platform/base/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
@@ -8,8 +11,30 @@ namespace {
 
 std::string Path() { return Files::DataFolder() + "/settings.json"; }
 
-/// A damaged file counts as an empty one: nothing in it is precious.
-Json Load() { return Json::Parse(Files::Read(Path()).value_or("")).value_or(Json()); }
+/// Keeps a damaged file beside the store, numbered like the damaged saves, and tells it once.
+void SetAside(const std::string& path) {
+  static bool told = false;
+  std::string kept;
+  for (int number = 1; kept.empty() || Files::Exists(kept); ++number) {
+    kept = fmt::format("{}/settings.damaged-{}.json", Files::DataFolder(), number);
+  }
+  if (Files::Rename(path, kept)) {
+    Log::Error("The settings file is damaged; kept as {}", kept);
+  } else if (!std::exchange(told, true)) {
+    Log::Error("The settings file is damaged; the next setting replaces it");
+  }
+}
+
+/// A damaged file counts as an empty one, and the next setting starts a new file.
+Json Load() {
+  const std::string path = Path();
+  if (!Files::Exists(path)) return Json();
+  if (const auto text = Files::Read(path)) {
+    if (auto json = Json::Parse(*text); json && json->IsObject()) return *std::move(json);
+  }
+  SetAside(path);
+  return Json();
+}
 
 void Store(std::string_view key, Json value) {
   std::vector<Json::Member> members = Load().Members();

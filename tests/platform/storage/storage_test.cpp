@@ -49,9 +49,16 @@ TEST(Files, AnAppendThatRunsOutOfRoomAddsNothing) {
   EXPECT_EQ(Files::Read(path), "{\"a\":1}\n");
 }
 
-TEST(Settings, ValuesLastAndADamagedFileIsReplaced) {
-  Files::Write(Files::DataFolder() + "/settings.json", "{\"seen\": ");
-  EXPECT_FALSE(Settings::HasKey("seen"));
+TEST(Settings, ValuesLastAndADamagedFileIsToldOnceAndKeptAside) {
+  const std::string folder = Files::DataFolder();
+  const std::string damaged[] = {"{\"seen\": ", "[1]"};
+  for (int kept = 1; const std::string& bytes : damaged) {
+    Files::Write(folder + "/settings.json", bytes);
+    EXPECT_FALSE(Settings::HasKey("seen"));
+    EXPECT_FALSE(Settings::HasKey("seen"));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("settings file is damaged")));
+    EXPECT_EQ(Files::Read(fmt::format("{}/settings.damaged-{}.json", folder, kept++)), bytes);
+  }
   Settings::SetInt("seen", 1);
   Settings::SetString("maze", "a \"b\"\n한");
   Settings::SetInt("seen", 0);

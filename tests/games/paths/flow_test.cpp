@@ -65,9 +65,9 @@ class FlowPlay : public testing::Test {
     Draw({{0, 0}, {0, 3}});
   }
 
-  void Draw(const Cells& corners) {
+  void Draw(const Cells& corners, float secondsEach = 0.2f) {
     Child::Press(game->ScreenPointOf(corners[0]));
-    for (const GridCell cell : corners) Child::MoveTo(game->ScreenPointOf(cell));
+    for (const GridCell cell : corners) Child::MoveTo(game->ScreenPointOf(cell), secondsEach);
     Child::Lift();
   }
 
@@ -108,6 +108,28 @@ TEST_F(FlowPlay, APortalIsAnExitOnlyAfterItsOwnTwin) {
 TEST_F(FlowPlay, SolvingQuicklyCancelsTheTutorial) {
   Open("Flow0");
   Draw({{0, 0}, {0, 3}});
+  EXPECT_FALSE(Child::WaitUntil([this] { return HandShows(); }, 10));
+  EXPECT_EQ(game->currentLevel, 1);
+}
+
+TEST_F(FlowPlay, SolvingQuicklyStillShowsTheBurrowsBeforeTheBoardGoes) {
+  Open("Flow3");  // Its first board teaches the burrows.
+  const std::vector<Portal*> burrows = game->GridParent()->GetAllInChildren<Portal>();
+  ASSERT_EQ(burrows.size(), 2u);
+  const auto out = [&] {
+    return std::ranges::all_of(burrows, [](Portal* burrow) {
+      return burrow->sprite_frame->node().IsActiveInScene() && burrow->animator->State() != "Hide";
+    });
+  };
+  constexpr float kQuickFinger = 0.05f;
+  Draw({{0, 0}, {0, 2}, {0, 3}}, kQuickFinger);
+  Draw({{3, 3}, {3, 1}, {3, 0}}, kQuickFinger);
+  ASSERT_TRUE(game->IsBlocked()) << "solved";
+  EXPECT_FALSE(out()) << "solved before the burrows came out";
+  ASSERT_TRUE(Child::WaitUntil(out, 2));
+  for (const Point* fruit : game->GridParent()->GetAllInChildren<Point>()) {
+    EXPECT_NE(fruit->animator->State(), "Hide") << "they come out before the board is taken down";
+  }
   EXPECT_FALSE(Child::WaitUntil([this] { return HandShows(); }, 10));
   EXPECT_EQ(game->currentLevel, 1);
 }

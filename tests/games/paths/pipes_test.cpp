@@ -49,6 +49,21 @@ TEST_P(PipesLevel, EveryBoardCanBeSolvedAndHardlyAnyBeginsSo) {
   EXPECT_LE(solved, kBoards / 100);
 }
 
+TEST_P(PipesLevel, EveryBoardIsCheckered) {
+  Controller& game = OpenBoard("Pipes" + std::to_string(GetParam()));
+  for (int board = 0; board < 3; ++board) {
+    if (board > 0) Rebuild(game);
+    const Color first = game.Grid()(0, 0).cell->backColor;
+    for (int row = 0; row < game.height; ++row) {
+      for (int column = 0; column < game.width; ++column) {
+        const bool same = game.Grid()(row, column).cell->backColor == first;
+        EXPECT_EQ(same, (row + column) % 2 == 0)
+            << "board " << board << " at " << row << ", " << column;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pipes, PipesLevel, testing::Range(0, 5));
 
 TEST(PipesRoute, ReachesItsLengthWhateverAnEarlierSearchLeftClosed) {

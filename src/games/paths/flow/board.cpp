@@ -164,6 +164,7 @@ Sequence Controller::SpineRoutine() {
   co_await Seconds(kAllThrowsTime + kPauseBeforePortals);
   for (const Ref<Portal>& portal : gridPortals_) portal->Show();
   co_await Seconds(kPauseBeforeTutorial);
+  if (blocked_) co_return;  // A quick child is done before the tutorial has begun.
   spineBlocked_ = false;
   LoadTutorial();
 }
@@ -171,6 +172,9 @@ Sequence Controller::SpineRoutine() {
 /// Takes the solved board down: fruit and lines first, then the cells, then the board itself.
 Sequence Controller::UnloadGrid(float wait) {
   if (wait > 0) co_await RealSeconds(wait);
+  // A quick child still sees the burrows come out before they go.
+  if (entranceRoutine_.IsRunning())
+    co_await Until([this] { return !entranceRoutine_.IsRunning(); });
   for (const Ref<Point>& point : points_) point->Hide();
   for (const Ref<Portal>& portal : gridPortals_) portal->Hide();
 

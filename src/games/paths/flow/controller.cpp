@@ -51,7 +51,6 @@ void Controller::Restart2() { progress->SetAmount(0, true); }
 
 void Controller::FinishGrid() {
   blocked_ = true;
-  entranceRoutine_.Stop();  // A quick child is done before the tutorial has begun.
   ManagerSound::PlayEffect(finishGridSound);
   progress->SetAmount(Fraction(currentLevel + 1, iterations), std::vector<Vec3>(kStarsPerBoard),
                       Camera::Main(), kStarSpan, kStarScatter, 1);

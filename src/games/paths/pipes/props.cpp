@@ -162,10 +162,11 @@ void SetTemplates(Controller& game) {
 
   game.end_pipe = Art("spout");
   game.cornerBorder = Art("corner");
-  // A new board asks for its tiles row by row, so the count of tiles made gives the checker.
+  // A new board asks for its tiles row by row and then for its two hidden end tiles, so the count
+  // of tiles made gives the checker.
   game.cellPrefab = [made = 0, width = game.width, height = game.height]() mutable {
     const int row = made / width, column = made % width;
-    made = (made + 1) % (width * height);
+    made = (made + 1) % (width * height + 2);
     return MakeTile((row + column) % 2 ? kSky : kSand);
   };
   game.linePrefab = MakeWater;

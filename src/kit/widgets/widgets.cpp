@@ -21,6 +21,7 @@ Placement Inside(float inset, float below = 0) {
 
 Tile AddSlab(Node& parent, const Placement& at, Swatch swatch, float radius, float lipHeight) {
   RoundedBox& lip = AddBox(parent, at, swatch.lip, radius);
+  lip.coveredBeyond = lipHeight;  // The face leaves the lip showing only below it.
   return {lip, AddBox(lip.node(), Inside(0, lipHeight), swatch.face, radius)};
 }
 
@@ -60,6 +61,7 @@ Tile AddTile(Node& parent, const Placement& at, Swatch swatch, float radius) {
   const Tile tile = AddSlab(parent, at, swatch, radius, 0);
   const float side = ShorterSide(tile.node());
   tile.Face().Place(Inside(0, side * kLipHeight));
+  tile.lip->coveredBeyond = side * kLipHeight;
 
   const Placement corner{.position = Vec2{0.29f, -0.21f} * side,
                          .size = Vec2{0.3f, 0.18f} * side,
@@ -71,8 +73,11 @@ Tile AddTile(Node& parent, const Placement& at, Swatch swatch, float radius) {
 Panel AddPanel(Node& parent, const Placement& at, Swatch swatch, float radius, Color sheet) {
   const float frame = radius / 3, lip = radius / 5;
   Node& node = parent.AddChild("Panel", at);
-  AddBox(node, {.position = {0, -lip}, .anchors = Anchor::kFill}, Palette::kShadow, radius);
+  // The slab covers the shadow but for a band as high as the shadow is low.
+  AddBox(node, {.position = {0, -lip}, .anchors = Anchor::kFill}, Palette::kShadow, radius)
+      .coveredBeyond = lip;
   const Tile slab = AddSlab(node, Inside(0), swatch, radius, lip);
+  if (sheet.a >= 1) slab.face->coveredBeyond = frame;
   return {slab, AddBox(node, Inside(frame, lip), sheet, radius - frame)};
 }
 

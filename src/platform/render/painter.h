@@ -27,6 +27,9 @@ class Painter {
   /// The same painter with another tint, just as faded as this one.
   Painter Tinted(Color tint) const;
 
+  /// How opaque the tint is: the graphic's own colour, as faded as its node.
+  float Alpha() const { return tint_.a; }
+
   /// How many screen pixels one local unit covers.
   float PixelsPerUnit() const { return pixelsPerUnit_; }
 

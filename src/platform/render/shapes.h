@@ -17,9 +17,26 @@ class RoundedBox final : public Graphic {
   Image::Fill fill = Image::Fill::FromLeft;
   float fillAmount = 1;
 
+  /// When above 0, opaque graphics drawn above cover all of the box but a band this wide along its
+  /// edge, as a frame's sheet covers the frame. While the box is not faded, only that band is
+  /// drawn: a software driver pays for every pixel, even for one that is painted over.
+  float coveredBeyond = 0;
+
   void Paint(const Painter& painter) const override {
     const Rect whole = LocalBounds(), share = FilledShare(fill, fillAmount);
-    painter.RoundedBox({whole.At(share.min), whole.At(share.max)}, radius, kWhite, border);
+    const Rect shown{whole.At(share.min), whole.At(share.max)};
+    painter.RoundedBox(shown, radius, kWhite, border > 0 ? border : Band(painter, shown));
+  }
+
+ private:
+  /// The width of the band that must be drawn, or 0 for all of the box.
+  float Band(const Painter& painter, const Rect& shown) const {
+    const bool faded = painter.Alpha() < color.a;  // What covers it is faded as much.
+    if (coveredBeyond <= 0 || faded || fillAmount < 1 || painter.PixelsPerUnit() <= 0) return 0;
+    // Two pixels more, so that the smooth inner edge lies wholly beneath the cover's own.
+    const float band = coveredBeyond + 2 / painter.PixelsPerUnit();
+    const float corner = std::min({radius, shown.Width() / 2, shown.Height() / 2});
+    return band < corner ? band : 0;
   }
 };
 

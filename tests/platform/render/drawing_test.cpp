@@ -208,6 +208,31 @@ TEST_F(Drawing, CountsTheFillOnScreenOnly) {
   EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 1600 + 800 + tip * tip, 1);
 }
 
+TEST_F(Drawing, ABoxCoveredFromAboveDrawsOnlyItsEdgeUnlessFaded) {
+  Node& panel = world.AddChild("Panel", {.size = {10, 8}});
+  RoundedBox& frame = panel.Add<RoundedBox>(kRed, 2);
+  frame.coveredBeyond = 1;
+  Box(panel, kGreen, {}, {8, 6}).radius = 1;
+  const auto covered = [&] {
+    const double before = Gpu::PixelsCovered();
+    Draw();
+    return Gpu::PixelsCovered() - before;
+  };
+  Draw();  // Opens the window.
+  const double hollow = covered();
+  EXPECT_THAT(At(0), LooksLike(kGreen));
+  EXPECT_THAT(At(4.5f), LooksLike(kRed));
+
+  frame.coveredBeyond = 0;
+  const double solid = covered();
+  EXPECT_NEAR(hollow, solid - 60 * 40, 1);  // What lies inside the corners' centres is skipped.
+
+  frame.coveredBeyond = 1;
+  panel.alpha = 0.5f;  // The frame then shows through the sheet.
+  EXPECT_NEAR(covered(), solid, 1);
+  EXPECT_THAT(At(0), LooksLike(Lerp(Lerp(kWhite, kRed, 0.5f), kGreen, 0.5f)));
+}
+
 TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   Camera& effects = AddCamera();
   effects.layers = LayerMask(kEffectsLayer);

@@ -163,4 +163,13 @@ TEST_F(SafariPlay, TapsAfterTheEndDoNothingAndARestartBeginsAnew) {
   EXPECT_EQ(game->targetImage->sprite, game->animals[game->CurrentTarget()].foto);
 }
 
+TEST(SafariPlaces, APlaceWithoutAnimalsIsRefused) {
+  Scenes::loaded.Add([](Node& scene, Scenes::Mode) {
+    for (auto* game : scene.GetAllInChildren<Safari::Controller>()) game->animals.clear();
+  });
+  Child::Open("Safari1");
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Safari1\"")));
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "core/manager_scenes.h"
+#include "games/pictures/crossword/controller.h"
+#include "games/pictures/memory/controller.h"
+#include "games/pictures/tangram/controller.h"
 #include "menu/finish/finish_screen.h"
 #include "menu/shell.h"
 #include "playtest/commands.h"
@@ -70,6 +74,29 @@ TEST_P(EveryLevel, CanBeLeftAfterTheMonkey) {
     Child::PressBack();
   }
   EXPECT_TRUE(Child::WaitForScene("Menu"));
+}
+
+/// A level that is refused goes with its scene while its player waits to move.
+TEST(Players, LetARefusedLevelGo) {
+  const std::map<std::string, std::function<void(Node&)>> kSpoilers{
+      {"Crossword0",
+       [](Node& scene) { scene.GetAllInChildren<Crosswords::Controller>()[0]->gridImage.clear(); }},
+      {"Memory0",
+       [](Node& scene) { scene.GetAllInChildren<FindPairs::Controller>()[0]->images.clear(); }},
+      {"Tangram0",
+       [](Node& scene) { scene.GetAllInChildren<Tangram::Controller>()[0]->formPrefabs.clear(); }},
+  };
+  Scenes::loaded.Add([&kSpoilers](Node& scene, Scenes::Mode) {
+    if (kSpoilers.contains(scene.name)) kSpoilers.at(scene.name)(scene);
+  });
+  Child::Open("Menu");
+  for (const auto& [scene, spoil] : kSpoilers) {
+    ManagerScenes::LoadScene(scene);
+    Scenes::RunPendingOperations();
+    EXPECT_EQ(NameOf(PlayLevel()), "stuck") << scene;
+    EXPECT_TRUE(Child::WaitForScene("Menu")) << scene;
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(scene)));
+  }
 }
 
 TEST(Monkey, SurvivesHalfAnHourFromTheTitleScreen) {

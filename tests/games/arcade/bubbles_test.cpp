@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/manager_scenes.h"
 #include "games/arcade/bubbles/controller.h"
 #include "menu/finish/finish_screen.h"
 #include "playtest/child.h"
@@ -96,6 +97,26 @@ TEST_F(BubblePlay, HurriedShotsIntoOnePileLoseOnce) {
   EXPECT_EQ(ends, 1);
   EXPECT_TRUE(Menu::FinishScreen::Instance);
   EXPECT_FALSE(Menu::FinishScreen::game_result_victory);
+}
+
+TEST(BubbleBoards, OneWithAColourThatHasNoPictureIsRefusedBeforeAnyIsBuilt) {
+  const struct {
+    const char* row;
+    std::vector<int> order;
+  } kCases[]{{"0 1 7 .", {}}, {"0 1 6 .", {}}, {"0 1 . .", {0, 9}}, {"0 1 . .", {-1}}};
+  Child::Open("Bubbles1");
+  for (const auto& [row, order] : kCases) {
+    ManagerScenes::LoadScene("Bubbles2");
+    Scenes::RunPendingOperations();
+    const Ref game = Child::Find<Controller>();
+    game->allLevels.back() = Config::Parse("Spoilt", {row});
+    game->allLevels.back().order = order;
+    Child::Frame();
+    EXPECT_TRUE(game->GetBoard().Occupied().empty()) << row;
+    EXPECT_FALSE(Child::Find<Bubble>()) << "no ball in the cannon";
+    EXPECT_TRUE(Child::WaitForScene("Menu")) << row;
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Spoilt\""))) << row;
+  }
 }
 
 }  // namespace

@@ -69,12 +69,37 @@ TEST_F(PianoPlay, ASongThatIsOnlyWatchedIsADefeat) {
 }
 
 TEST(PianoSongs, AMalformedFileIsRefusedWithItsReason) {
+  const auto read = [](const char* song) {
+    return Piano::ReadSongs(fmt::format(R"({{"songs": [{}]}})", song), 8);
+  };
+  EXPECT_EQ(read(R"({"notes": [1, 8], "rithm": [0.5, 4]})").fault, "");
   for (const char* song :
        {R"({"notes": [9], "rithm": [1]})", R"({"notes": [0], "rithm": [1]})",
-        R"({"notes": [1, 2], "rithm": [1]})", R"({"notes": [1], "rithm": ["x"]})", "{}", ""}) {
-    EXPECT_FALSE(Piano::ReadSongs(*Json::Parse(fmt::format(R"({{"songs": [{}]}})", song)), 8));
-    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("refused"))) << song;
+        R"({"notes": [1.5], "rithm": [1]})", R"({"notes": ["2"], "rithm": [1]})",
+        R"({"notes": [1, 2], "rithm": [1]})", R"({"notes": [1], "rithm": ["x"]})",
+        R"({"notes": [1], "rithm": [0]})", R"({"notes": [1], "rithm": [-1]})",
+        R"({"notes": [1], "rithm": [1e300]})", R"({"notes": [1], "rithm": [4.5]})", "{}"}) {
+    const Piano::SongBook book = read(song);
+    EXPECT_THAT(book.fault, testing::StartsWith("has a song")) << song;
+    EXPECT_TRUE(book.songs.empty()) << song;
   }
+  for (const auto& [file, fault] :
+       {std::pair<std::optional<std::string>, const char*>{std::nullopt, "is missing"},
+        {"{", "is damaged"},
+        {R"({"songs": []})", "lists no songs"}}) {
+    EXPECT_EQ(Piano::ReadSongs(file, 8).fault, fault);
+  }
+}
+
+TEST(PianoSongs, ALevelWhoseSongsCannotBePlayedGoesBackToTheMenu) {
+  Scenes::loaded.Add([](Node& scene, Scenes::Mode) {
+    for (auto* game : scene.GetAllInChildren<Piano::Controller>()) game->songFile = "missing.json";
+  });
+  Child::Open("Piano1");
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"Piano1\""),
+                                                  testing::HasSubstr("missing.json is missing"))));
 }
 
 TEST(PianoSongs, TheKeysAreAScaleInTune) {
@@ -136,6 +161,15 @@ TEST_F(SafariPlay, TapsAfterTheEndDoNothingAndARestartBeginsAnew) {
   Child::Frame();
   EXPECT_EQ(game->fotosParent->ChildCount(), 0);
   EXPECT_EQ(game->targetImage->sprite, game->animals[game->CurrentTarget()].foto);
+}
+
+TEST(SafariPlaces, APlaceWithoutAnimalsIsRefused) {
+  Scenes::loaded.Add([](Node& scene, Scenes::Mode) {
+    for (auto* game : scene.GetAllInChildren<Safari::Controller>()) game->animals.clear();
+  });
+  Child::Open("Safari1");
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Safari1\"")));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -34,6 +34,56 @@ TEST(RunnerSegments, ADrawPicksTheFirstChanceThatReachesAboveIt) {
                                .chances = chances};
     EXPECT_EQ(pool.IndexFor(draw), picked) << draw;
   }
+}
+
+TEST(RunnerSegments, AFileThatCannotLayACourseIsRefusedWithTheReason) {
+  const std::string ground(24, '#');
+  const auto chart = [](const char* name, const std::string& bottom, bool point = false,
+                        int fromLevel = 0) {
+    return fmt::format(R"("{}": {{"fromLevel": {}, "rows": [".", "{}", ".", ".", "{}"]}})", name,
+                       fromLevel, point ? "*" : ".", bottom);
+  };
+  const auto file = [](const std::string& openings, const std::string& meadow) {
+    return fmt::format(R"({{"openings": {{{}}}, "meadow": {{{}}}}})", openings, meadow);
+  };
+  const std::string openings = chart("Start", ground) + "," + chart("Jump", ground);
+  const std::string pools = chart("Log", ground) + "," + chart("Carrot", ground, true);
+  constexpr const char* kOpening[]{"Start", "Jump"};
+  const std::string unreached = chart("Later", "#", false, 1);  // Not reached at level 0.
+  EXPECT_EQ(ReadCourse(file(openings, pools + "," + unreached), "meadow", 0, kOpening).fault, "");
+
+  const struct {
+    std::optional<std::string> file;
+    const char* fault;
+  } kCases[]{
+      {std::nullopt, "is missing"},
+      {R"({"openings": )", "is damaged"},
+      {"{}", "has no opening \"Start\""},
+      {file(chart("Start", ground), pools), "has no opening \"Jump\""},
+      {file(chart("Start", ground) + R"(, "Jump": {"rows": ["#"]})", pools), "is not 5 rows"},
+      {file(chart("Start", ground) + "," + chart("Jump", "###"), pools), "\"Jump\" is shorter"},
+      {file(openings, chart("Log", ground)), "lacks segments"},
+      {file(openings, chart("Log", ground) + "," + chart("Carrot", ground, true, 1)),
+       "lacks segments"},
+  };
+  for (const auto& [text, fault] : kCases) {
+    EXPECT_THAT(ReadCourse(text, "meadow", 0, kOpening).fault, testing::HasSubstr(fault))
+        << text.value_or("(missing)");
+  }
+}
+
+TEST(RunnerSegments, ALevelWhoseCourseCannotBeLaidGoesBackToTheMenu) {
+  Scenes::loaded.Add([](Node& scene, Scenes::Mode) {
+    for (Controller* game : scene.GetAllInChildren<Controller>()) {
+      game->courseFault = std::string(kChartsFile) + " is missing";
+    }
+  });
+  Child::Open("Runner10");
+  EXPECT_FALSE(Controller::Instance->player);
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(),
+              testing::ElementsAre(
+                  testing::AllOf(testing::HasSubstr("Runner10"), testing::HasSubstr(kChartsFile))));
 }
 
 class RunnerPlay : public testing::Test {

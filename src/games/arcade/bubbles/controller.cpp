@@ -21,6 +21,17 @@ constexpr float kAppearStep = 0.1f, kPauseBeforeRise = 0.5f;
 constexpr float kPopStep = 0.042f, kSettleTime = 0.12f, kShiftTime = 0.4f;
 constexpr float kPauseBetweenBoards = 2, kShineInterval = 5;
 
+/// Why a board cannot be played with bubbles of that many colours, if it cannot.
+const char* FaultOf(const Config& level, int colors) {
+  const auto isColor = [colors](int color) { return color >= 0 && color < colors; };
+  const auto isCell = [&](int color) { return color == kNone || isColor(color); };
+  if (level.GetCanonIds().empty()) return "has no colour to shoot";
+  if (!std::ranges::all_of(level.grid, isCell) || !std::ranges::all_of(level.order, isColor)) {
+    return "names a colour that has no picture";
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Vec2 Controller::FieldOffset(float aspect) {
@@ -38,8 +49,7 @@ void Controller::FitToScreen() {
 void Controller::Start2() {
   ReportStart(kGameId);
   FitToScreen();
-  Restart2();
-  if (!hand) return;
+  if (!Begin() || !hand) return;
 
   constexpr Vec2 kSweep{200, 0};  // Screen pixels.
   constexpr float kSweepSpeed = 300;
@@ -51,17 +61,23 @@ void Controller::Next2() { EnterLevel(allLevels.at(currentLevel)); }
 
 void Controller::End2() { ReportCompleted(kGameId); }
 
-void Controller::Restart2() {
+void Controller::Restart2() { Begin(); }
+
+bool Controller::Begin() {
+  for (const Config& level : allLevels) {
+    if (const char* fault = FaultOf(level, std::ssize(bubbleSprites))) {
+      RefuseLevelData(fmt::format("board \"{}\" {}", level.Name, fault));
+      return false;
+    }
+  }
   StopAllSequences();
   for (const GridCell cell : board_.Occupied()) Destroy(RemoveBubble(cell).node());
   StartSequence(Routines::Every(kShineInterval, [this] { BubblesEffect(); }));
   Next2();
+  return true;
 }
 
 void Controller::EnterLevel(const Config& level) {
-  if (level.GetCanonIds().empty()) {
-    return RefuseLevelData(fmt::format("board \"{}\" has no colour to shoot", level.Name));
-  }
   score = 0;
   shooting_ = false;
   blocked_ = true;

@@ -57,6 +57,10 @@ class Controller final : public Level {
   void Next2() override;
   void End2() override;
   void Restart2() override;
+
+  /// Clears the board and enters the first. False, and the level refused, when a board cannot be
+  /// played.
+  bool Begin();
   void FitToScreen();
   void EnterLevel(const Config& level);
   Sequence CreateGrid(IntHexaArray colors);

@@ -4,8 +4,9 @@
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
 #include "kit/effects/screen_fx.h"
-#include "kit/transition.h"
+#include "kit/scene_limits.h"
 #include "platform/render/canvas.h"
+#include "platform/storage/assets.h"
 #include "platform/time/time.h"
 
 namespace Piano {
@@ -37,20 +38,24 @@ void Controller::Start2() {
     keys[id]->id = id;
   }
   if (freeMode) return;
-  if (!LoadSongs()) return Transition::GoToScene("Menu", true);
+  if (!LoadSongs()) return;
   Utils::ShuffleArray(songsToPlay);
   Next2();
 }
 
 bool Controller::LoadSongs() {
-  const auto songs = ReadSongs(Json::Load(songFile), std::ssize(keys));
-  if (!songs) return false;
-  songs_ = *songs;
-  const auto exists = [this](int index) { return index >= 0 && index < std::ssize(songs_); };
-  if (std::ssize(songsToPlay) >= iterations && std::ranges::all_of(songsToPlay, exists))
-    return true;
-  Log::Error("The song file lacks songs that \"{}\" asks for", Scenes::Active().name);
-  return false;
+  SongBook book = ReadSongs(Assets::Read(songFile), std::ssize(keys));
+  const auto exists = [&book](int index) { return index >= 0 && index < std::ssize(book.songs); };
+  if (book.fault.empty() &&
+      (std::ssize(songsToPlay) < iterations || !std::ranges::all_of(songsToPlay, exists))) {
+    book.fault = "lacks songs that the level asks for";
+  }
+  if (!book.fault.empty()) {
+    RefuseLevelData(fmt::format("{} {}", songFile, book.fault));
+    return false;
+  }
+  songs_ = std::move(book.songs);
+  return true;
 }
 
 void Controller::Next2() { song_ = StartSequence(PlayGame(songs_[songsToPlay[currentLevel]])); }

@@ -1,36 +1,45 @@
 #include "games/arcade/piano/songs.h"
 
-#include "platform/base/log.h"
+#include <fmt/format.h>
 
 namespace Piano {
 namespace {
+
+constexpr float kLongestNote = 4;  // In beats: a whole note. Any longer, and the child waits.
 
 std::optional<std::string> FaultOf(const Song& song, int keyCount) {
   if (song.notes.empty()) return "has no notes";
   if (song.rithm.size() != song.notes.size()) return "needs one length for each note";
   for (size_t i = 0; i < song.notes.size(); ++i) {
-    if (song.notes[i] < 1 || song.notes[i] > keyCount) return "has a note that is no key";
-    if (song.rithm[i] <= 0) return "has a note without a length";
+    if (song.notes[i] < 1 || song.notes[i] > keyCount) {
+      return fmt::format("has a note that is not a key from 1 to {}", keyCount);
+    }
+    if (!(song.rithm[i] > 0 && song.rithm[i] <= kLongestNote)) {
+      return fmt::format("has a note that lasts no beat, or more than {}", kLongestNote);
+    }
   }
   return std::nullopt;
 }
 
+/// The key number, or 0 for what is not a whole number.
+int KeyOf(const Json& note) { return note.AsFloat(0.5f) == note.AsInt() ? note.AsInt() : 0; }
+
 }  // namespace
 
-std::optional<std::vector<Song>> ReadSongs(const Json& file, int keyCount) {
-  std::vector<Song> songs;
-  for (const Json& entry : file["songs"].Items()) {
-    Song& song = songs.emplace_back(entry["name"].AsString());
-    for (const Json& note : entry["notes"].Items()) song.notes.push_back(note.AsInt());
+SongBook ReadSongs(const std::optional<std::string>& file, int keyCount) {
+  const std::optional<Json> json = file ? Json::Parse(*file) : std::nullopt;
+  if (!json) return {.fault = file ? "is damaged" : "is missing"};
+  SongBook book;
+  for (const Json& entry : (*json)["songs"].Items()) {
+    Song& song = book.songs.emplace_back(entry["name"].AsString());
+    for (const Json& note : entry["notes"].Items()) song.notes.push_back(KeyOf(note));
     for (const Json& beats : entry["rithm"].Items()) song.rithm.push_back(beats.AsFloat());
     if (const auto fault = FaultOf(song, keyCount)) {
-      Log::Error("The song file is refused: \"{}\" {}", song.name, *fault);
-      return std::nullopt;
+      return {.fault = fmt::format("has a song \"{}\" that {}", song.name, *fault)};
     }
   }
-  if (!songs.empty()) return songs;
-  Log::Error("The song file is refused: it lists no songs");
-  return std::nullopt;
+  if (book.songs.empty()) return {.fault = "lists no songs"};
+  return book;
 }
 
 }  // namespace Piano

@@ -12,8 +12,14 @@ struct Song {
   std::vector<float> rithm;  ///< The beats to wait after each note.
 };
 
-/// The songs of a song file. One that a piano of `keyCount` keys cannot play is refused whole,
-/// with an error that says why.
-std::optional<std::vector<Song>> ReadSongs(const Json& file, int keyCount);
+/// The songs of a song file.
+struct SongBook {
+  std::vector<Song> songs;
+  std::string fault;  ///< Why a piano cannot play one of them; then there are no songs.
+};
+
+/// Reads the text of a song file, which is nothing when it is missing, for a piano of `keyCount`
+/// keys.
+SongBook ReadSongs(const std::optional<std::string>& file, int keyCount);
 
 }  // namespace Piano

@@ -3,6 +3,7 @@
 #include "core/helpers/routines.h"
 #include "kit/effects/screen_fx.h"
 #include "kit/ratios.h"
+#include "kit/scene_limits.h"
 #include "platform/render/screen.h"
 
 namespace Runner {
@@ -25,6 +26,7 @@ void Controller::OnCreate() {
 
 void Controller::Start2() {
   ReportStart("runner");
+  if (!courseFault.empty()) return RefuseLevelData(courseFault);
   CreateFirstSegments();
   CreatePlayer();
   CreateLifes();
@@ -34,6 +36,7 @@ void Controller::Start2() {
 }
 
 void Controller::Update2() {
+  if (!playerRb_) return;  // The level was refused.
   ReadSwipe();
   if (!player_moves) {
     playerRb_->velocity = {};

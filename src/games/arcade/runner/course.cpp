@@ -10,6 +10,8 @@ namespace {
 
 enum Row { kAboveThePlanks, kOnThePlanks, kPlanks, kOnTheGround, kGround };
 
+constexpr int kRows = kGround + 1;
+constexpr int kFewestColumns = 24;
 constexpr float kSecondsPerColumn = 0.25f;
 
 // Heights in a segment.
@@ -145,20 +147,61 @@ class SegmentBuilder {
   const float column_;
 };
 
+std::vector<Chart> ReadCharts(const Json& file, const std::string& list) {
+  std::vector<Chart> charts;
+  for (const auto& [name, chart] : file[list].Members()) {
+    charts.push_back({name, chart["fromLevel"].AsInt(), {}});
+    for (const Json& row : chart["rows"].Items()) charts.back().rows.push_back(row.AsString());
+  }
+  return charts;
+}
+
 }  // namespace
 
 bool Chart::HasPoint() const {
   return std::ranges::any_of(rows, [](const auto& row) { return row.find('*') != row.npos; });
 }
 
-std::vector<Chart> LoadCharts(const std::string& list) {
-  std::vector<Chart> charts;
-  for (const auto& [name, chart] :
-       Json::Load("games/arcade/runner/segments.json")[list].Members()) {
-    charts.push_back({name, chart["fromLevel"].AsInt(), {}});
-    for (const Json& row : chart["rows"].Items()) charts.back().rows.push_back(row.AsString());
+std::optional<std::string> Chart::Fault() const {
+  if (rows.size() != kRows) return fmt::format("\"{}\" is not {} rows", name, kRows);
+  if (rows[kGround].size() < kFewestColumns) {
+    return fmt::format("\"{}\" is shorter than {} columns", name, kFewestColumns);
   }
-  return charts;
+  return std::nullopt;
+}
+
+std::vector<Chart> LoadCharts(const std::string& list) {
+  return ReadCharts(Json::Load(kChartsFile), list);
+}
+
+Course ReadCourse(const std::optional<std::string>& file, const std::string& world, int level,
+                  std::span<const char* const> opening) {
+  const std::optional<Json> json = file ? Json::Parse(*file) : std::nullopt;
+  if (!json) return {.fault = file ? "is damaged" : "is missing"};
+  Course course;
+  const std::vector<Chart> openings = ReadCharts(*json, "openings");
+  for (const char* name : opening) {
+    const auto found = std::ranges::find(openings, name, &Chart::name);
+    if (found == openings.end()) return {.fault = fmt::format("has no opening \"{}\"", name)};
+    course.opening.push_back(*found);
+  }
+  for (Chart& chart : ReadCharts(*json, world)) {
+    if (chart.fromLevel <= level) course.reached.push_back(std::move(chart));
+  }
+  for (const std::vector<Chart>* charts : {&course.opening, &course.reached}) {
+    for (const Chart& chart : *charts) {
+      if (auto fault = chart.Fault()) return {.fault = "has a segment " + *fault};
+    }
+  }
+  const auto some = [&course](bool withPoint) {
+    return std::ranges::any_of(course.reached,
+                               [=](const Chart& c) { return c.HasPoint() == withPoint; });
+  };
+  if (!some(true) || !some(false)) {
+    return {.fault = fmt::format("lacks segments with points, or without, for level {} of the {}",
+                                 level, world)};
+  }
+  return course;
 }
 
 NodePtr MakeSegment(const Chart& chart, const World& world, float speed) {

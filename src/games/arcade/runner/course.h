@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "games/arcade/runner/segment.h"
 #include "games/arcade/runner/world.h"
 
@@ -20,10 +23,26 @@ struct Chart {
   std::vector<std::string> rows;
 
   bool HasPoint() const;
+
+  /// Why it cannot be laid, when it cannot.
+  std::optional<std::string> Fault() const;
 };
+
+inline constexpr char kChartsFile[] = "games/arcade/runner/segments.json";
 
 /// One list of segments.json.
 std::vector<Chart> LoadCharts(const std::string& list);
+
+/// The charts that lay the course of one level.
+struct Course {
+  std::vector<Chart> opening;  ///< In their order.
+  std::vector<Chart> reached;  ///< Those of its world that the level has reached.
+  std::string fault;           ///< Why the file cannot lay it; empty when it can.
+};
+
+/// Reads the course of a level from the text of segments.json, which is nothing when it is missing.
+Course ReadCourse(const std::optional<std::string>& file, const std::string& world, int level,
+                  std::span<const char* const> opening);
 
 NodePtr MakeSegment(const Chart& chart, const World& world, float speed);
 

@@ -4,6 +4,7 @@
 #include "games/arcade/runner/course.h"
 #include "games/arcade/runner/templates.h"
 #include "kit/widgets/level_frame.h"
+#include "platform/storage/assets.h"
 
 namespace Runner {
 namespace {
@@ -35,12 +36,12 @@ Template TemplateOf(const Chart& chart, const World& world, float speed) {
   return [=] { return MakeSegment(chart, world, speed); };
 }
 
-/// The charts that a level has reached. The later one came in, the more often it is drawn.
-SegmentsChances PoolOf(const World& world, int level, bool withPoints) {
+/// The later a chart came in, the more often it is drawn.
+SegmentsChances PoolOf(const Course& course, const World& world, int level, bool withPoints) {
   SegmentsChances pool;
   float total = 0;
-  for (const Chart& chart : LoadCharts(world.name)) {
-    if (chart.fromLevel > level || chart.HasPoint() != withPoints) continue;
+  for (const Chart& chart : course.reached) {
+    if (chart.HasPoint() != withPoints) continue;
     pool.prefabs.push_back(TemplateOf(chart, world, kLevels[level].speed));
     total += pool.chances.emplace_back(1 + chart.fromLevel);
   }
@@ -49,13 +50,17 @@ SegmentsChances PoolOf(const World& world, int level, bool withPoints) {
 }
 
 void SetCourse(Controller& game, const World& world, int level) {
-  const std::vector<Chart> openings = LoadCharts("openings");
-  for (const char* name : kLevels[level].opening) {
-    const Chart& chart = *std::ranges::find(openings, name, &Chart::name);
+  const Course course =
+      ReadCourse(Assets::Read(kChartsFile), world.name, level, kLevels[level].opening);
+  if (!course.fault.empty()) {
+    game.courseFault = fmt::format("{} {}", kChartsFile, course.fault);
+    return;
+  }
+  for (const Chart& chart : course.opening) {
     game.starting_segments.push_back(TemplateOf(chart, world, game.speed));
   }
-  game.normal_segments = PoolOf(world, level, false);
-  game.point_segments = PoolOf(world, level, true);
+  game.normal_segments = PoolOf(course, world, level, false);
+  game.point_segments = PoolOf(course, world, level, true);
   game.point_segment_freq = 2;
 }
 

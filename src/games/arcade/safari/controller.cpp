@@ -4,6 +4,7 @@
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
 #include "kit/ratios.h"
+#include "kit/scene_limits.h"
 #include "platform/input/input.h"
 
 namespace Safari {
@@ -24,6 +25,7 @@ void Foto::SetPicture(Sprite picture) {
 
 void Controller::Start2() {
   ReportStart(kGameId);
+  if (animals.empty()) return RefuseLevelData("it has no animals");
   for (const Ref<Spot>& spot : spots) {
     spot->hideSize = hideSize;
     spot->showSpeed = spotShowSpeed;

@@ -52,7 +52,9 @@ void AddSpot(Node& canvas, Controller& game, Vec2 position, const std::string& c
   spot.graphic->takesHits = true;
   spot.graphic->hitMargin = 14;
   animal.Add<PointerEvents>().pressed.Add(&game, [&game, &spot] { game.ClickAnimal(spot.animal); });
-  AddPicture(node, cover, {.position = {0, -12}, .size = {215, 130}, .pivot = {0.5f, 0}});
+  if (!cover.empty()) {
+    AddPicture(node, cover, {.position = {0, -12}, .size = {215, 130}, .pivot = {0.5f, 0}});
+  }
   game.spots.emplace_back(spot);
 }
 
@@ -134,7 +136,8 @@ void Build(Node& scene, int level) {
   const Vec2 spread{std::min(canvas.Size().x / kNarrowest, kWidestSpread), 1};
   const std::vector<Json> covers = place["covers"].Items();
   for (size_t i = 0; i < kSpots.size(); ++i) {
-    AddSpot(canvas, game, kSpots[i] * spread, covers[i % covers.size()].AsString());
+    AddSpot(canvas, game, kSpots[i] * spread,
+            covers.empty() ? "" : covers[i % covers.size()].AsString());
   }
   AddAlbum(canvas, game, 125 * spread.x);
   AddRumi(canvas, game, -372 * spread.x);

@@ -33,9 +33,15 @@ int Run(const Options& options) {
   App::RegisterScenes();
   const std::optional<Vec2> size = ParseScreenSize(options.size);
   if (!size) return Fail(kBadUsage, "--size wants a width and a height, such as 1334x750");
-  if (!options.scene.empty() && options.scene != App::kFirstScene &&
-      !Scenes::Exists(options.scene)) {
-    return Fail(kBadUsage, "No scene is named \"" + options.scene + "\"");
+  if (!options.scene.empty() && options.scene != App::kFirstScene) {
+    if (!Scenes::Exists(options.scene)) {
+      return Fail(kBadUsage, "No scene is named \"" + options.scene + "\"");
+    }
+    if (!App::IsPlace(options.scene)) {
+      return Fail(kBadUsage, fmt::format("--scene wants a level, Lobby, Menu, Map, Tamagochi, "
+                                         "Simon or Farm, and \"{}\" is none of them",
+                                         options.scene));
+    }
   }
   if (!Assets::Available()) return Fail(kCannotRun, "The content is missing: run `make build`");
 

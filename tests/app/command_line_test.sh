@@ -28,12 +28,16 @@ while read -r status text options; do
 done <<'END'
 2 --colour    --colour
 2 1334x750    --size big
+2 1334x750    --size 1000x1000
+2 1334x750    --size 1110x1000
+2 1334x750    --size 750x1334
 2 Nowhere     --scene Nowhere
 2 Transition  --scene Transition
 2 Desplegable --scene Desplegable
 2 FinishScreen --scene FinishScreen
 1 display
-1 display     --scene Simon
+1 display     --size 1200x1000 --scene Simon
+1 display     --size 8192x64 --scene Farm
 1 display     --scene Memory
 1 display     --scene Runner24
 1 display     --scene Tamagochi --fullscreen

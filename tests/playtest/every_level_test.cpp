@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/screen_size.h"
 #include "menu/finish/finish_screen.h"
 #include "menu/shell.h"
 #include "playtest/commands.h"
@@ -44,6 +45,10 @@ TEST_P(EveryLevel, IsWonAtTheDesignSizeAndNextLeadsOn) {
 }
 TEST_P(EveryLevel, IsWonOnATablet) { ExpectWinAt({1024, 768}, 2); }
 TEST_P(EveryLevel, IsWonOnALongPhone) { ExpectWinAt({2400, 1080}, 3); }
+/// The command line takes no narrower screen.
+TEST_P(EveryLevel, IsWonOnTheNarrowestScreen) {
+  ExpectWinAt(Vec2(kNarrowestWidth, kNarrowestHeight) * 200, 7);
+}
 
 TEST_P(EveryLevel, SurvivesTheMonkey) {
   EXPECT_TRUE(MonkeyAround(GetParam(), {.seed = 4}, /*minutes=*/0.7f));

@@ -70,7 +70,10 @@ struct Transfer {
 
   static size_t Receive(char* bytes, size_t, size_t count, void* target) {
     Transfer& transfer = *static_cast<Transfer*>(target);
-    if (transfer.received.size() + count > transfer.maxBytes) return CURL_WRITEFUNC_ERROR;
+    if (transfer.received.size() + count > transfer.maxBytes) {
+      transfer.tooLarge = true;
+      return CURL_WRITEFUNC_ERROR;
+    }
     transfer.received.append(bytes, count);
     return count;
   }
@@ -101,7 +104,7 @@ struct Transfer {
   Client client;
   CURL* handle = nullptr;
   std::string received, body;
-  bool succeeded = false;
+  bool succeeded = false, tooLarge = false;
 };
 
 void Poll() {
@@ -136,5 +139,7 @@ bool HttpRequest::IsDone() const {
 }
 
 bool HttpRequest::Failed() const { return IsDone() && !transfer_->succeeded; }
+
+bool HttpRequest::TooLarge() const { return Failed() && transfer_->tooLarge; }
 
 const std::string& HttpRequest::Body() const { return transfer_->body; }

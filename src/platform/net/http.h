@@ -34,6 +34,9 @@ class HttpRequest {
   /// passed.
   bool Failed() const;
 
+  /// Failed for a reply longer than `maxBytes`, which asking again would not mend.
+  bool TooLarge() const;
+
   /// The reply; empty unless the request has succeeded.
   const std::string& Body() const;
 

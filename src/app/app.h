@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace App {
 
@@ -8,6 +9,10 @@ namespace App {
 inline constexpr char kFirstScene[] = "Splash";
 
 void RegisterScenes();
+
+/// Whether a child can be in the scene: a level, or a screen on the way to one. The overlays are
+/// only ever shown over such a scene, and alone would leave the child with no way out.
+bool IsPlace(std::string_view scene);
 
 /// Asks for the first scene; the next frame runs the start-up. With a `scene`, that one follows in
 /// place of the splash.

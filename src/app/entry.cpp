@@ -28,22 +28,47 @@ int Fail(int status, const std::string& reason) {
   return status;
 }
 
+/// Full screen, unless the display is too narrow for every level: then the screen becomes the
+/// largest window that fits them.
+Window::Mode WindowMode(bool fullscreen) {
+  if (!fullscreen) return Window::Mode::Windowed;
+  const std::optional<Vec2> display = Window::DisplaySize();
+  if (!display || FitsEveryLevel(*display)) return Window::Mode::Fullscreen;
+
+  const Vec2 window = WindowFittingEveryLevel(*display);
+  Log::Write(Log::Severity::Warning,
+             fmt::format("The display, {}x{}, is too narrow for every game to fit: playing in a "
+                         "{}x{} window",
+                         display->x, display->y, window.x, window.y));
+  Screen::SetSize(window);
+  return Window::Mode::Windowed;
+}
+
 int Run(const Options& options) {
   Log::SetVerbose(options.verbose);
   App::RegisterScenes();
   const std::optional<Vec2> size = ParseScreenSize(options.size);
   if (!size) return Fail(kBadUsage, "--size wants a width and a height, such as 1334x750");
-  if (!options.scene.empty() && options.scene != App::kFirstScene &&
-      !Scenes::Exists(options.scene)) {
-    return Fail(kBadUsage, "No scene is named \"" + options.scene + "\"");
+  if (!FitsEveryLevel(*size)) {
+    return Fail(kBadUsage, fmt::format("--size wants a width of at least {}/{} of the height, such "
+                                       "as 1334x750: on a narrower screen not every game fits",
+                                       kNarrowestWidth, kNarrowestHeight));
+  }
+  if (!options.scene.empty() && options.scene != App::kFirstScene) {
+    if (!Scenes::Exists(options.scene)) {
+      return Fail(kBadUsage, "No scene is named \"" + options.scene + "\"");
+    }
+    if (!App::IsPlace(options.scene)) {
+      return Fail(kBadUsage, fmt::format("--scene wants a level, Lobby, Menu, Map, Tamagochi, "
+                                         "Simon or Farm, and \"{}\" is none of them",
+                                         options.scene));
+    }
   }
   if (!Assets::Available()) return Fail(kCannotRun, "The content is missing: run `make build`");
 
   if (!options.dataDir.empty()) Files::SetDataFolder(options.dataDir);
   Screen::SetSize(*size);
-  if (!Window::Open(options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed)) {
-    return kCannotRun;
-  }
+  if (!Window::Open(WindowMode(options.fullscreen))) return kCannotRun;
   Audio::Open(Audio::Output::Device);
   App::Start(options.scene);
   Engine::Run();

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "app/app.h"
+#include "core/main_config.h"
 #include "games/arcade/bubbles/scene.h"
 #include "games/arcade/farm/scene.h"
 #include "games/arcade/piano/scene.h"
@@ -20,6 +23,7 @@
 #include "games/pictures/rotation/scene.h"
 #include "games/pictures/tangram/scene.h"
 #include "kit/transition.h"
+#include "menu/characters.h"
 #include "menu/scenes.h"
 #include "meta/scenes.h"
 #include "promo/scene.h"
@@ -51,4 +55,13 @@ void App::RegisterScenes() {
   Pipes::RegisterScenes();
   Simon::RegisterScenes();
   Farm::RegisterScenes();
+}
+
+bool App::IsPlace(std::string_view scene) {
+  // "Memory" and "Crosswords" are where a restart of those games leads.
+  constexpr std::string_view kPlaces[] = {kFirstScene, "Lobby", "Menu",   "Map",       "Tamagochi",
+                                          "Simon",     "Farm",  "Memory", "Crosswords"};
+  if (std::ranges::find(kPlaces, scene) != std::end(kPlaces)) return true;
+  if (scene == "MazeEditor") return MainConfig::development;  // A tool for making mazes.
+  return Menu::CharacterOfScene(scene) >= 0;
 }

@@ -62,8 +62,13 @@ Sequence MoreAppsButton::LoadAppsButton() {
 
 Sequence MoreAppsButton::LoadImage(ButtonApp app) {
   for (;;) {
-    co_await PictureCache::Fetch(app.id, app.imagesrc, &app.sprite);
+    bool unreachable = false;
+    co_await PictureCache::Fetch(app.id, app.imagesrc, &app.sprite, &unreachable);
     if (app.sprite) break;
+    if (!unreachable) {  // What came is no picture, and would be none the next time either.
+      Log::Debug("The image {} is no picture, and is not asked for again", app.id);
+      co_return;
+    }
     Log::Debug("Error downloading image {} , retrying in 5 seconds...", app.id);
     co_await Seconds(kImageRetry);
   }

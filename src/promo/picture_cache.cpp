@@ -41,7 +41,8 @@ void SaveImage(const std::string& id, const std::string& imageBytes) {
 
 }  // namespace
 
-Sequence Fetch(std::string id, std::string url, Sprite* picture) {
+Sequence Fetch(std::string id, std::string url, Sprite* picture, bool* unreachable) {
+  if (unreachable) *unreachable = false;
   if (!Files::IsPlainName(id)) co_return;
   *picture = Decode(Files::Read(PathOf(id), kLargestFile).value_or(""));
   if (*picture) co_return;
@@ -49,7 +50,11 @@ Sequence Fetch(std::string id, std::string url, Sprite* picture) {
   const HttpRequest request(url, kLargestFile);
   co_await Until([&request] { return request.IsDone(); });
   *picture = Decode(request.Body());
-  if (*picture) SaveImage(id, request.Body());
+  if (*picture) {
+    SaveImage(id, request.Body());
+  } else if (unreachable) {
+    *unreachable = request.Failed() && !request.TooLarge();
+  }
 }
 
 }  // namespace PictureCache

@@ -3,7 +3,7 @@
 #include "platform/net/http.h"
 
 Sequence S3Config::FetchJson(std::string appName, JsonMethod onEntry, Action onError) {
-  const HttpRequest request(json_url);
+  const HttpRequest request(json_url, HttpRequest::kDefaultMaxBytes, timeLimit);
   while (!request.IsDone()) co_await NextFrame();
   if (request.Failed()) co_return onError();
 

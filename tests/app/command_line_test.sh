@@ -15,14 +15,33 @@ fail() { echo "FAILED: $*"; failed=1; }
 expect_refusal() {
   local status=$1 text=$2 output
   shift 2
-  output=$(timeout 60 "$@" 2>&1)
+  output=$(timeout 60 "$@" 2>&1 </dev/null)
   [[ $? == "$status" && $output == *"$text"* && $(wc -l <<<"$output") == 1 ]] || fail "$*: $output"
 }
 
-expect_refusal 2 --colour "$build/marblegrove" --colour
-expect_refusal 2 1334x750 "$build/marblegrove" --size big
-expect_refusal 2 Nowhere "$build/marblegrove" --scene Nowhere
-ASAN_OPTIONS=detect_leaks=0 expect_refusal 1 display "$build/marblegrove" --data-dir data
+# Status, a word of the one line, and the options. Status 1 for "display" means that the options
+# were taken, and that only the missing display stopped the game.
+while read -r status text options; do
+  # shellcheck disable=SC2086 # The options are words.
+  ASAN_OPTIONS=detect_leaks=0 expect_refusal "$status" "$text" "$build/marblegrove" $options \
+    --data-dir data
+done <<'END'
+2 --colour    --colour
+2 1334x750    --size big
+2 1334x750    --size 1000x1000
+2 1334x750    --size 1110x1000
+2 1334x750    --size 750x1334
+2 Nowhere     --scene Nowhere
+2 Transition  --scene Transition
+2 Desplegable --scene Desplegable
+2 FinishScreen --scene FinishScreen
+1 display
+1 display     --size 1200x1000 --scene Simon
+1 display     --size 8192x64 --scene Farm
+1 display     --scene Memory
+1 display     --scene Runner24
+1 display     --scene Tamagochi --fullscreen
+END
 mkdir bin && cp "$build/marblegrove" bin/
 expect_refusal 1 content bin/marblegrove --data-dir data
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/screen_size.h"
 #include "core/manager_scenes.h"
 #include "games/pictures/crossword/controller.h"
 #include "games/pictures/memory/controller.h"
@@ -48,6 +49,10 @@ TEST_P(EveryLevel, IsWonAtTheDesignSizeAndNextLeadsOn) {
 }
 TEST_P(EveryLevel, IsWonOnATablet) { ExpectWinAt({1024, 768}, 2); }
 TEST_P(EveryLevel, IsWonOnALongPhone) { ExpectWinAt({2400, 1080}, 3); }
+/// The command line takes no narrower screen.
+TEST_P(EveryLevel, IsWonOnTheNarrowestScreen) {
+  ExpectWinAt(Vec2(kNarrowestWidth, kNarrowestHeight) * 200, 7);
+}
 
 TEST_P(EveryLevel, SurvivesTheMonkey) {
   EXPECT_TRUE(MonkeyAround(GetParam(), {.seed = 4}, /*minutes=*/0.7f));

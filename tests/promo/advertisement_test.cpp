@@ -180,6 +180,27 @@ TEST_F(Advertisement, FailedRequestsAreTriedAgain) {
   EXPECT_TRUE(Await([] { return Files::Exists(Files::CacheFolder() + "/one"); }));
 }
 
+TEST_F(Advertisement, WhatIsNoPictureIsNotAskedForAgain) {
+  server.Serve("/text", "no picture");
+  server.Serve("/large", std::string(3 << 20, 'x'));
+  server.Serve("/button", Catalogue(ButtonEntry("text", server.Url("/text")) +
+                                    ButtonEntry("large", server.Url("/large")) +
+                                    ButtonEntry("one", server.Url("/picture"))));
+  Start();
+  AwaitApps(1);
+  ASSERT_TRUE(Await([] { return Files::Exists(Files::CacheFolder() + "/one"); }));
+  constexpr float kSeveralRetries = 20;
+  Child::WaitUntil(
+      [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return false;
+      },
+      kSeveralRetries);
+  EXPECT_EQ(server.Requests("/text"), 1);
+  EXPECT_EQ(server.Requests("/large"), 1);
+  EXPECT_FALSE(Files::Exists(Files::CacheFolder() + "/text"));
+}
+
 TEST_F(Advertisement, WithAServerThatHangsTheLevelStartsAtOnce) {
   server.Hang("/button");
   Start();

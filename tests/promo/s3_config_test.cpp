@@ -70,6 +70,14 @@ TEST_F(RemoteFlags, NoAddressFailsOnTheNextFrame) {
   EXPECT_EQ(heard_, "error");
 }
 
+TEST_F(RemoteFlags, AServerThatTricklesFailsWhenTheTimeIsUp) {
+  S3Config::timeLimit = 0.5f;
+  server_.Trickle("/flags", 20s);
+  const SequenceHandle fetch = Fetch();
+  StepUntil([&] { return !fetch.IsRunning(); });
+  EXPECT_EQ(heard_, "error");
+}
+
 TEST_F(RemoteFlags, AHangingServerDoesNotHoldUpTheExit) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto quitWhileWaiting = [this] {

@@ -12,6 +12,7 @@ struct WebServer::State {
     int status = 404;
     std::string body, location;
     bool hangs = false;
+    std::chrono::milliseconds trickle{};  ///< Between two bytes; none for the whole body at once.
   };
 
   void Respond(const httplib::Request& request, httplib::Response& response) {
@@ -20,8 +21,19 @@ struct WebServer::State {
     const Answer answer = answers[request.path];
     if (answer.hangs) closed.wait(lock, [this] { return closing; });
     response.status = answer.status;
+    if (answer.trickle.count() > 0) return Trickle(response, answer.trickle);
     response.set_content(answer.body, "application/octet-stream");
     if (!answer.location.empty()) response.set_redirect(answer.location);
+  }
+
+  /// The provider runs once the handler has returned, for each byte, until it returns false.
+  void Trickle(httplib::Response& response, std::chrono::milliseconds interval) {
+    response.set_chunked_content_provider(
+        "application/octet-stream", [this, interval](size_t, httplib::DataSink& sink) {
+          std::unique_lock lock(mutex);
+          if (closing || !sink.write(".", 1)) return false;
+          return !closed.wait_for(lock, interval, [this] { return closing; });
+        });
   }
 
   void Set(const std::string& path, Answer answer) {
@@ -69,6 +81,10 @@ void WebServer::Redirect(const std::string& path, const std::string& target) {
 }
 
 void WebServer::Hang(const std::string& path) { state_->Set(path, {.hangs = true}); }
+
+void WebServer::Trickle(const std::string& path, std::chrono::milliseconds interval) {
+  state_->Set(path, {.status = 200, .trickle = interval});
+}
 
 std::string WebServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(state_->port) + path;

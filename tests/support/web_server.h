@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@ class WebServer {
 
   /// Takes the request and stays silent for as long as the server lives.
   void Hang(const std::string& path);
+
+  /// Answers, and sends a byte of the body at once and then one at each `interval`, for as long
+  /// as the server lives.
+  void Trickle(const std::string& path, std::chrono::milliseconds interval);
 
   std::string Url(const std::string& path) const;
   int Requests(const std::string& path) const;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cmath>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr char kProtocols[] = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr long kPatienceSeconds = 60;  // For a connection, and for the next byte.
+constexpr float kMillisecondsPerSecond = 1000;
 constexpr long kFirstUnwantedStatus = 300;
 
 /// Transfers share the client, so that it outlives them in whatever order the process ends.
@@ -47,6 +49,9 @@ struct Transfer {
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kPatienceSeconds);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kPatienceSeconds);
+    if (timeLimit > 0) {
+      curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::lround(timeLimit * kMillisecondsPerSecond));
+    }
     // Without this, abandoning a request waits for its name lookup.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
@@ -65,7 +70,10 @@ struct Transfer {
 
   static size_t Receive(char* bytes, size_t, size_t count, void* target) {
     Transfer& transfer = *static_cast<Transfer*>(target);
-    if (transfer.received.size() + count > transfer.maxBytes) return CURL_WRITEFUNC_ERROR;
+    if (transfer.received.size() + count > transfer.maxBytes) {
+      transfer.tooLarge = true;
+      return CURL_WRITEFUNC_ERROR;
+    }
     transfer.received.append(bytes, count);
     return count;
   }
@@ -91,11 +99,12 @@ struct Transfer {
   }
 
   size_t maxBytes = 0;
+  float timeLimit = 0;
   size_t pollsAtStart = polls;
   Client client;
   CURL* handle = nullptr;
   std::string received, body;
-  bool succeeded = false;
+  bool succeeded = false, tooLarge = false;
 };
 
 void Poll() {
@@ -114,9 +123,10 @@ void Poll() {
 
 }  // namespace Http
 
-HttpRequest::HttpRequest(const std::string& url, size_t maxBytes)
+HttpRequest::HttpRequest(const std::string& url, size_t maxBytes, float timeLimit)
     : transfer_(std::make_unique<Http::Transfer>()) {
   transfer_->maxBytes = maxBytes;
+  transfer_->timeLimit = timeLimit;
   if (!url.empty()) transfer_->Start(url);
 }
 
@@ -129,5 +139,7 @@ bool HttpRequest::IsDone() const {
 }
 
 bool HttpRequest::Failed() const { return IsDone() && !transfer_->succeeded; }
+
+bool HttpRequest::TooLarge() const { return Failed() && transfer_->tooLarge; }
 
 const std::string& HttpRequest::Body() const { return transfer_->body; }

@@ -20,15 +20,22 @@ class HttpRequest {
   static constexpr size_t kDefaultMaxBytes = 4 << 20;
 
   /// Never done before the next Http::Poll(). An empty address fails then, without any traffic.
-  explicit HttpRequest(const std::string& url, size_t maxBytes = kDefaultMaxBytes);
+  /// A `timeLimit` in seconds bounds the whole request; without one, a server that keeps sending
+  /// a little can hold it open for as long as it likes.
+  explicit HttpRequest(const std::string& url, size_t maxBytes = kDefaultMaxBytes,
+                       float timeLimit = 0);
   HttpRequest(HttpRequest&&) noexcept;
   HttpRequest& operator=(HttpRequest&&) noexcept;
   ~HttpRequest();
 
   bool IsDone() const;
 
-  /// Done, with a network error, an error status or a reply longer than `maxBytes`.
+  /// Done, with a network error, an error status, a reply longer than `maxBytes` or the time limit
+  /// passed.
   bool Failed() const;
+
+  /// Failed for a reply longer than `maxBytes`, which asking again would not mend.
+  bool TooLarge() const;
 
   /// The reply; empty unless the request has succeeded.
   const std::string& Body() const;

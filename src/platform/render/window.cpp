@@ -35,6 +35,7 @@ void ReturnLargeBlocks() {
 }
 
 bool StartVideo(Mode mode) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (mode == Mode::OffScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
@@ -77,6 +78,12 @@ bool CreateWindow(Mode mode) {
 }
 
 }  // namespace
+
+std::optional<Vec2> DisplaySize() {
+  SDL_DisplayMode display;
+  if (!StartVideo(Mode::Fullscreen) || SDL_GetDesktopDisplayMode(0, &display) != 0) return {};
+  return Vec2(display.w, display.h);
+}
 
 bool Open(Mode mode) {
   ReturnLargeBlocks();

@@ -23,6 +23,8 @@ std::vector<Texture*>* collected = nullptr;
 Stencil stencil = Stencil::Off;
 Vec2 targetSize;
 double pixelsCovered = 0;
+constexpr Rect kNothing{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+Rect drawnBounds = kNothing;
 
 bool WritesStencil() { return stencil == Stencil::Write || stencil == Stencil::Narrow; }
 
@@ -53,12 +55,17 @@ struct Outline {
   }
 };
 
+/// Also widens the drawn bounds by the quad's.
 double AreaOnTarget(const std::array<Vertex, 4>& quad) {
   Outline shape{.count = quad.size()};
-  Rect bounds{quad[0].position, quad[0].position};
+  Rect bounds = kNothing;
   for (size_t i = 0; i < quad.size(); ++i) {
     shape.corners[i] = quad[i].position;
     bounds = bounds.Including(quad[i].position);
+  }
+  const Rect onTarget{Max(bounds.min, {}), Min(bounds.max, targetSize)};
+  if (onTarget.Width() > 0 && onTarget.Height() > 0) {
+    drawnBounds = drawnBounds.Including(onTarget.min).Including(onTarget.max);
   }
   if (bounds.min.x >= 0 && bounds.min.y >= 0 && bounds.max.x <= targetSize.x &&
       bounds.max.y <= targetSize.y) {
@@ -106,6 +113,7 @@ void SetTarget(Texture* target) {
   target ? target->BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   targetSize = target ? target->TargetSize() : Screen::Size();
   glViewport(0, 0, targetSize.x, targetSize.y);
+  drawnBounds = kNothing;
 }
 
 Vec2 TargetSize() { return targetSize; }
@@ -115,6 +123,18 @@ void Clear(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
   pixelsCovered += targetSize.x * targetSize.y;
+}
+
+void Clear(Color color, const Rect& part) {
+  const Vec2 from = Max(Floor(part.min), {}), to = Min(Ceil(part.max), targetSize);
+  if (to.x <= from.x || to.y <= from.y) return;
+  SetStencil(Stencil::Off);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  pixelsCovered += (to.x - from.x) * (to.y - from.y);
 }
 
 void ClearStencil() {
@@ -183,6 +203,8 @@ void Collect(std::vector<Texture*>* textures) {
   Flush();
   collected = textures;
 }
+
+Rect DrawnBounds() { return drawnBounds; }
 
 double PixelsCovered() { return pixelsCovered; }
 

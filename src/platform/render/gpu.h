@@ -29,6 +29,8 @@ void Close();
 void SetTarget(Texture* target);
 Vec2 TargetSize();
 void Clear(Color color);
+/// Clears only the pixels inside `part`.
+void Clear(Color color, const Rect& part);
 void ClearStencil();
 
 /// `Write` marks pixels with `value`; `Narrow` raises those that have it by one.
@@ -40,6 +42,10 @@ void Flush();
 
 /// While given a list, draws nothing and notes in it the textures that would be drawn.
 void Collect(std::vector<Texture*>* textures);
+
+/// The rectangle of the target's pixels that the quads since `SetTarget` have touched; empty when
+/// none has.
+Rect DrawnBounds();
 
 /// The pixels that quads and clears have covered so far, on every target together, counted where
 /// they lie inside it. Fill is what a software driver and a phone's GPU pay for most, and this

@@ -48,11 +48,21 @@ Color Painter::Paint(Color color) const {
   return {c.r * alpha, c.g * alpha, c.b * alpha, blend_ == Blend::Additive ? 0 : alpha};
 }
 
-void Painter::Picture(const Sprite& sprite, const Rect& rect, Color color) const {
-  if (!sprite || sprite.texture->blank || color.a <= 0) return;
+void Painter::Picture(const Sprite& sprite, const Rect& whole, Color color) const {
+  if (!sprite || color.a <= 0) return;
+  Rect rect = whole, uv = sprite.uv;
+  if (const Rect& held = sprite.texture->held; held != kWholePicture) {
+    // Only the part of the picture that holds anything is drawn. The sprite's area may be flipped.
+    const Vec2 from = (held.min - uv.min) / uv.Size(), to = (held.max - uv.min) / uv.Size();
+    const Rect share{Clamp01(Min(from, to)), Clamp01(Max(from, to))};
+    if (!(share.Width() > 0 && share.Height() > 0)) return;
+    rect = {whole.At(share.min), whole.At(share.max)};
+    uv = {sprite.uv.At(share.min), sprite.uv.At(share.max)};
+  }
+
   if (!toScreen_.Bounds(rect).Overlaps({{}, Gpu::TargetSize()})) return;
   const auto corner = [&](float u, float v) {
-    return Gpu::Vertex{toScreen_.Point(rect.At({u, v})).xy(), sprite.uv.At({u, v}),
+    return Gpu::Vertex{toScreen_.Point(rect.At({u, v})).xy(), uv.At({u, v}),
                        Vec2(blend_ == Blend::Silhouette, 0), Paint(color)};
   };
   Gpu::AddQuad(sprite.texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});

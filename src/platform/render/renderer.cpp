@@ -97,6 +97,30 @@ void Paint(const DrawList::Pass& pass, size_t first) {
   Gpu::Flush();
 }
 
+/// A target with a clear background is clear but for where it was last drawn, so only that part is
+/// cleared, and only where it is drawn now is shown: effects are small, and the screen is large.
+void PaintTarget(const DrawList::Pass& pass, size_t first, Texture& target,
+                 std::optional<Color> background) {
+  const Vec2 size = target.TargetSize();
+  const bool clear = background && background->a <= 0;
+  if (clear && pass.items.empty() && target.held.Width() <= 0) return;
+
+  Gpu::SetTarget(&target);
+  if (clear) {
+    Gpu::Clear(*background, {target.held.min * size, target.held.max * size});
+  } else if (background) {
+    Gpu::Clear(*background);
+  }
+  Paint(pass, first);
+
+  const Rect drawn = Gpu::DrawnBounds();
+  const Rect drawnShare = drawn.Width() > 0 ? Rect{drawn.min / size, drawn.max / size} : drawn;
+  target.held = clear        ? drawnShare
+                : background ? kWholePicture
+                             : Rect{Min(target.held.min, drawnShare.min),
+                                    Max(target.held.max, drawnShare.max)};
+}
+
 /// The frame of the last change of scenes, and the scenes then loaded.
 long sceneChange = 0;
 std::vector<Node*> lastScenes;
@@ -138,16 +162,14 @@ void Renderer::DrawFrame() {
     const DrawList::Pass& pass = passes[i];
     Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
     std::optional<Color> background = pass.camera ? pass.camera->background : std::nullopt;
-    if (target) {
-      target->blank = pass.items.empty() && background == kClear;
-      if (target->blank) continue;
-    } else if (!std::exchange(screenCleared, true) && !background) {
-      background = kWhite;
-    }
-
-    Gpu::SetTarget(target);
-    if (background) Gpu::Clear(*background);
     Camera::current_ = pass.camera;
+    if (target) {
+      PaintTarget(pass, firsts[i], *target, background);
+      continue;
+    }
+    if (!std::exchange(screenCleared, true) && !background) background = kWhite;
+    Gpu::SetTarget(nullptr);
+    if (background) Gpu::Clear(*background);
     Paint(pass, firsts[i]);
   }
   Camera::current_ = nullptr;

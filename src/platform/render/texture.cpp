@@ -123,8 +123,7 @@ struct Texture::Levels {
 
 std::shared_ptr<Texture> Texture::MakeTarget(Vec2 size) {
   auto target = std::make_shared<Texture>(nullptr);
-  target->targetSize_ = size;
-  target->blank = true;
+  target->targetSize_ = size;  // What it holds is unknown until it is first cleared.
   return target;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/base/registry.h"
 #include "platform/render/bitmap.h"
 
+inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
 /// A picture for the graphics card. Its pixels are made only when it is drawn, and are let go again
 /// when memory is short, so a game that is not drawn decodes nothing. The card gets the picture
 /// with its smaller copies already made, since a software driver makes them slowly.
@@ -24,8 +26,10 @@ class Texture : public Registered<Texture> {
   /// A copy in memory, kept from the first call on. A target has none.
   const Bitmap& Pixels();
 
-  /// A target that holds nothing; showing it would only cost time.
-  bool blank = false;
+  /// The part of the picture outside which it is wholly clear, in shares of it from (0, 0) to
+  /// (1, 1). A target holds only what was last drawn into it; showing the rest would only cost
+  /// time.
+  Rect held = kWholePicture;
 
   // For the renderer.
   void Bind();

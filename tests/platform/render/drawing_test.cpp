@@ -253,6 +253,31 @@ TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   EXPECT_THAT(At(3, 1.5f), LooksLike(kWhite));
 }
 
+TEST_F(Drawing, ATargetIsClearedAndShownOnlyWhereItWasDrawn) {
+  Camera& effects = AddCamera();
+  effects.layers = LayerMask(kEffectsLayer);
+  effects.background = kClear;
+  effects.target = Texture::MakeTarget(Screen::Size());
+  Node& spark = world.AddChild("Spark", {.position = {-6, 3}, .size = {2, 2}});
+  spark.layer = kEffectsLayer;
+  spark.Add<Image>(Halves(kRed, kRed));
+  world.AddChild("Shown", {.size = {20, 10}})
+      .Add<Image>(Sprite{.texture = effects.target, .size = Screen::Size()});
+  Draw();  // Opens the window, and clears the whole target once.
+
+  spark.SetPosition({6, -3});
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  EXPECT_THAT(At(6, -3), LooksLike(kRed));
+  EXPECT_THAT(At(-6, 3), LooksLike(kWhite));
+  // The screen's clear, and the old spark's place cleared, the new one drawn and then shown.
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 3 * 20 * 20, 1);
+
+  spark.SetActive(false);
+  Draw();
+  EXPECT_THAT(At(6, -3), LooksLike(kWhite));
+}
+
 TEST_F(Drawing, ParticlesThatLeaveATrailStayBehind) {
   ParticleSetup setup{.sprites = {Halves(kRed, kRed)},
                       .burst = 1,

@@ -52,6 +52,7 @@ void Painter::Picture(const Sprite& sprite, const Rect& whole, Color color) cons
   if (!sprite || color.a <= 0) return;
   Rect rect = whole, uv = sprite.uv;
   if (const Rect& held = sprite.texture->held; held != kWholePicture) {
+    if (!(held.Width() > 0 && held.Height() > 0)) return;  // It holds nothing.
     // Only the part of the picture that holds anything is drawn. The sprite's area may be flipped.
     const Vec2 from = (held.min - uv.min) / uv.Size(), to = (held.max - uv.min) / uv.Size();
     const Rect share{Clamp01(Min(from, to)), Clamp01(Max(from, to))};

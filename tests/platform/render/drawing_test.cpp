@@ -274,8 +274,11 @@ TEST_F(Drawing, ATargetIsClearedAndShownOnlyWhereItWasDrawn) {
   EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 3 * 20 * 20, 1);
 
   spark.SetActive(false);
+  const double beforeEmpty = Gpu::PixelsCovered();
   Draw();
   EXPECT_THAT(At(6, -3), LooksLike(kWhite));
+  // The old place is cleared, to whole pixels, and nothing is shown.
+  EXPECT_NEAR(Gpu::PixelsCovered() - beforeEmpty, 200 * 100 + 20 * 20, 2 * 21);
 }
 
 TEST_F(Drawing, ParticlesThatLeaveATrailStayBehind) {

@@ -16,6 +16,7 @@ struct Batch {
   std::vector<Vertex> vertices;
   Texture* texture = nullptr;
   bool translucent = false;
+  Vec2 coarsest;  ///< The largest share of the texture that a pixel covers, across and up.
 };
 
 Batch batch;
@@ -25,6 +26,10 @@ Vec2 targetSize;
 double pixelsCovered = 0;
 constexpr Rect kNothing{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
 Rect drawnBounds = kNothing;
+
+/// Samples only a texture's finest level. Sampling between levels costs a software driver a
+/// quarter of its time even where every pixel ends on the finest, as most pictures here do.
+unsigned finestOnly = 0;
 
 bool WritesStencil() { return stencil == Stencil::Write || stencil == Stencil::Narrow; }
 
@@ -97,9 +102,15 @@ void Open() {
   DescribeAttribute(3, 4, offsetof(Vertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
+  glGenSamplers(1, &finestOnly);
+  glSamplerParameteri(finestOnly, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(finestOnly, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(finestOnly, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void Close() {
+  glDeleteSamplers(1, &finestOnly);
+  finestOnly = 0;
   Texture::ReleaseAll();
   Shaders::Release();
 }
@@ -160,15 +171,14 @@ void SetStencil(Stencil mode, int value) {
 }
 
 void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
-  if (texture) {
-    // How much of the picture a pixel covers, along the quad's own sides.
-    const auto share = [&](int along, float Vec2::* axis) -> float {
-      const float pixels = (corners[along].position - corners[0].position).Length();
-      const float part = std::abs(corners[along].uv.*axis - corners[0].uv.*axis);
-      return pixels > 0 ? part / pixels : INFINITY;
-    };
-    texture->NoteShown({share(1, &Vec2::x), share(3, &Vec2::y)});
-  }
+  // How much of the picture a pixel covers, along the quad's own sides.
+  const auto share = [&](int along, float Vec2::* axis) -> float {
+    const float pixels = (corners[along].position - corners[0].position).Length();
+    const float part = std::abs(corners[along].uv.*axis - corners[0].uv.*axis);
+    return pixels > 0 ? part / pixels : INFINITY;
+  };
+  const Vec2 sharePerPixel = texture ? Vec2{share(1, &Vec2::x), share(3, &Vec2::y)} : Vec2{};
+  if (texture) texture->NoteShown(sharePerPixel);
   if (collected) {
     if (texture) collected->push_back(texture);
     return;
@@ -176,6 +186,7 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
   pixelsCovered += AreaOnTarget(corners);
   if (texture != batch.texture) Flush();
   batch.texture = texture;
+  batch.coarsest = Max(batch.coarsest, sharePerPixel);
   batch.translucent |= corners[0].color.a < 1;
   for (const int corner : {0, 1, 2, 0, 2, 3}) {
     Vertex& vertex = batch.vertices.emplace_back(corners[corner]);
@@ -185,7 +196,10 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
 
 void Flush() {
   if (batch.vertices.empty()) return;
-  if (batch.texture) batch.texture->Bind();
+  if (batch.texture) {
+    batch.texture->Bind();
+    glBindSampler(0, batch.texture->SamplesOnlyFinest(batch.coarsest) ? finestOnly : 0);
+  }
   Shaders::Use({.textured = batch.texture != nullptr, .cutOut = WritesStencil()});
 
   // A backdrop is the largest thing drawn, and much cheaper without blending.
@@ -197,6 +211,7 @@ void Flush() {
   glDrawArrays(GL_TRIANGLES, 0, batch.vertices.size());
   batch.vertices.clear();
   batch.translucent = false;
+  batch.coarsest = {};
 }
 
 void Collect(std::vector<Texture*>* textures) {

@@ -147,6 +147,15 @@ void Texture::Bind() {
 
 void Texture::MarkUsed() { lastUsed_ = Time::Frame(); }
 
+bool Texture::SamplesOnlyFinest(Vec2 sharePerPixel) const {
+  // A margin, as the driver works the level out in its own way, which is not quite the sides'.
+  constexpr float kMargin = 0.25f;
+  if (!source_) return true;  // A target has one level.
+  const float texelsPerPixel =
+      std::max(sharePerPixel.x * pictureSize_.x, sharePerPixel.y * pictureSize_.y);
+  return FinestLevel(texelsPerPixel, -kMargin) <= finestLevel_;
+}
+
 void Texture::BindAsTarget() {
   if (!id_) CreateTarget();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -38,6 +38,9 @@ class Texture : public Registered<Texture> {
   /// Tells how small a share of the picture one pixel of the screen showed, across and up.
   void NoteShown(Vec2 sharePerPixel);
   Vec2 TargetSize() const { return targetSize_; }
+  /// Whether pixels that each cover at most this share of the picture, across and up, all sample
+  /// the finest level kept, so that the coarser ones may be left out of the sampling. Once bound.
+  bool SamplesOnlyFinest(Vec2 sharePerPixel) const;
   bool IsOpaque() const { return opaque_; }
   /// Lets go of the longest unused while memory is short, or would be with `incoming` more bytes.
   /// Those not drawn since the frame `since` need not wait for their grace: a scene that has gone

@@ -174,6 +174,15 @@ TEST_F(Drawing, APictureShownSmallGetsItsFinePixelsBackWhenShownLarger) {
   const Vec2 pixel = Seen({0.05f, 0.05f});  // The stripe after the middle, numbered 16 from 0.
   EXPECT_THAT(picture.At(pixel.x, pixel.y), LooksLike(kBlue));
   EXPECT_THAT(picture.At(pixel.x + 1, pixel.y), LooksLike(kRed));
+
+  // Its coarser levels are sampled only where a pixel would reach them.
+  const Texture& texture = *node.Get<Image>()->sprite.texture;
+  EXPECT_TRUE(texture.SamplesOnlyFinest(Vec2{1, 1} / 32));
+  EXPECT_TRUE(texture.SamplesOnlyFinest(Vec2{1.2f, 1} / 32));
+  EXPECT_FALSE(texture.SamplesOnlyFinest(Vec2{1, 2} / 32));
+  node.SetSize({0.8f, 0.8f});
+  Draw();
+  EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kBlue, 0.5f)));
 }
 
 TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNeitherDecodedNorDrawn) {

@@ -2,6 +2,7 @@
 
 #include "app/screen_size.h"
 #include "core/manager_scenes.h"
+#include "games/paths/flow/controller.h"
 #include "games/pictures/crossword/controller.h"
 #include "games/pictures/memory/controller.h"
 #include "games/pictures/tangram/controller.h"
@@ -84,6 +85,8 @@ TEST_P(EveryLevel, CanBeLeftAfterTheMonkey) {
 /// A level that is refused goes with its scene while its player waits to move.
 TEST(Players, LetARefusedLevelGo) {
   const std::map<std::string, std::function<void(Node&)>> kSpoilers{
+      {"Flow0",
+       [](Node& scene) { scene.GetAllInChildren<Flow::Controller>()[0]->line_colors.clear(); }},
       {"Crossword0",
        [](Node& scene) { scene.GetAllInChildren<Crosswords::Controller>()[0]->gridImage.clear(); }},
       {"Memory0",

@@ -2,6 +2,7 @@
 
 #include "core/manager_sound.h"
 #include "games/paths/dots/controller.h"
+#include "games/paths/dots/scene.h"
 #include "platform/storage/json.h"
 #include "playtest/child.h"
 
@@ -99,6 +100,32 @@ TEST(DotsDrawings, DotsLieOnTheOutlineAndAFingerApart) {
       earlier.push_back(dot);
     }
   }
+}
+
+TEST(DotsDrawings, OnesWithoutDotsToJoinAreRefused) {
+  const std::pair<const char*, const char*> kCases[]{
+      {"null", "fewer than two dots"},
+      {"[]", "fewer than two dots"},
+      {"[[10, 20]]", "fewer than two dots"},
+      {"[[10, 20], [30]]", "not two numbers"},
+      {"[[10, 20], [30, \"40\"]]", "not two numbers"},
+      {"[[10, 20], [30, 40]]", ""},
+  };
+  for (const auto& [dots, fault] : kCases) {
+    const std::optional<std::string> found = FaultOfDots(*Json::Parse(dots));
+    EXPECT_EQ(found.has_value(), *fault != '\0') << dots;
+    EXPECT_THAT(found.value_or(""), testing::HasSubstr(fault)) << dots;
+  }
+}
+
+TEST(DotsDrawings, ALevelWithADrawingThatCannotBeJoinedGoesBackToTheMenu) {
+  Scenes::loaded.Add([](Node& scene, Scenes::Mode) {
+    for (Controller* game : scene.GetAllInChildren<Controller>()) game->drawingsFault = "spoilt";
+  });
+  Child::Open("Dots2");
+  EXPECT_FALSE(Controller::instance->current_drawing_s);
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Dots2")));
 }
 
 }  // namespace

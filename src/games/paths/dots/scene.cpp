@@ -12,6 +12,8 @@
 namespace Dots {
 namespace {
 
+constexpr char kDrawingsFile[] = "games/paths/dots/drawings.json";
+
 struct LevelSetup {
   std::array<const char*, 4> drawings;  ///< By their names in drawings.json.
   bool tutorial = false;
@@ -143,8 +145,12 @@ void Build(Node& scene, int level) {
   AddBoard(stage, game, layout.board);
   const Ref<Skeleton> lulu = AddCharacter(stage, Cast::Lulu, layout.character);
 
-  const Json dots = Json::Load("games/paths/dots/drawings.json");
+  const Json dots = Json::Load(kDrawingsFile);
   for (const char* name : setup.drawings) {
+    if (const auto fault = FaultOfDots(dots[name]); fault && game.drawingsFault.empty()) {
+      game.drawingsFault =
+          fmt::format("{} has a drawing \"{}\" that {}", kDrawingsFile, name, *fault);
+    }
     game.drawings.push_back([=, area = game.drawingParent, beckons = setup.nextDotBeckons] {
       NodePtr node = MakeDrawing(name, dots[name], beckons);
       node->Get<Drawing>()->completed.Add([=] { Celebrate(*lulu, *area); });
@@ -154,6 +160,17 @@ void Build(Node& scene, int level) {
 }
 
 }  // namespace
+
+std::optional<std::string> FaultOfDots(const Json& dots) {
+  const std::vector<Json> points = dots.Items();
+  if (points.size() < 2) return "has fewer than two dots";
+  const auto isDot = [](const Json& point) {
+    const auto number = [](const Json& value) { return std::isfinite(value.AsFloat(NAN)); };
+    return point.Items().size() == 2 && number(point[0]) && number(point[1]);
+  };
+  if (!std::ranges::all_of(points, isDot)) return "has a dot that is not two numbers";
+  return std::nullopt;
+}
 
 void RegisterScenes() { RegisterLevels("Dots", Build); }
 

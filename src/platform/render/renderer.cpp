@@ -31,8 +31,21 @@ class MaskState {
     Gpu::SetStencil(!mask ? Off : outside ? Outside : Inside, value_);
   }
 
+  /// The box on the target that the masks around a graphic leave it, or none when they leave
+  /// nothing. The masks need not be marked for a graphic that would not show.
+  std::optional<Rect> Seen(const Mask* mask, bool outside) const {
+    Rect seen{{}, Gpu::TargetSize()};
+    for (; mask && !outside; mask = mask->Outer()) {
+      const Affine toScreen = worldToScreen_ * mask->node().ToWorld();
+      seen = seen.Intersection(toScreen.Bounds(mask->LocalBounds()));
+      if (seen.Width() <= 0 || seen.Height() <= 0) return std::nullopt;
+    }
+    return seen.Grown(kRoundingRoom);
+  }
+
  private:
   static constexpr int kLastFreshValue = 240;  // Leaves room for nested masks below 256.
+  static constexpr float kRoundingRoom = 1;    // In pixels, around the box that masks leave.
 
   void Mark(const Mask& mask) {
     if (const Mask* outer = mask.Outer()) {
@@ -41,7 +54,9 @@ class MaskState {
     } else {
       Gpu::SetStencil(Gpu::Stencil::Write, ++value_);
     }
-    mask.Paint(Painter(worldToScreen_, mask.node().ToWorld(), kWhite, Blend::Normal));
+    if (const std::optional<Rect> seen = Seen(&mask, false)) {
+      mask.Paint(Painter(worldToScreen_, mask.node().ToWorld(), kWhite, Blend::Normal).ClippedTo(*seen));
+    }
   }
 
   Affine worldToScreen_;
@@ -91,8 +106,11 @@ void Paint(const DrawList::Pass& pass, size_t first) {
     const Graphic& graphic = *item.graphic;
     const Color tint = graphic.color.WithAlpha(graphic.color.a * item.alpha);
     if (tint.a <= 0) continue;
+    const std::optional<Rect> seen = masks.Seen(item.mask, graphic.outsideMask);
+    if (!seen) continue;
     masks.Use(item.mask, graphic.outsideMask);
-    Guarded([&] { graphic.Paint(Painter(pass.worldToScreen, item.toWorld, tint, graphic.blend)); });
+    const Painter painter(pass.worldToScreen, item.toWorld, tint, graphic.blend);
+    Guarded([&] { graphic.Paint(painter.ClippedTo(*seen)); });
   }
   Gpu::Flush();
 }

@@ -208,6 +208,27 @@ TEST_F(Drawing, CountsTheFillOnScreenOnly) {
   EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 1600 + 800 + tip * tip, 1);
 }
 
+TEST_F(Drawing, APictureUnderAMaskIsDrawnOnlyWhereTheMaskIs) {
+  Node& hole = world.AddChild("Hole", {.position = {4, 0}, .size = {4, 2}});
+  hole.Add<Mask>();
+  hole.AddChild("Picture", {.position = {-4, 0}, .size = {20, 10}})
+      .Add<Image>(Halves(kRed, kBlue))
+      .preserveAspect = false;
+  Node& beyond = hole.AddChild("Beyond", {.position = {-8, 0}, .size = {2, 2}});
+  beyond.Add<Mask>();
+  beyond.AddChild("Picture", {.size = {20, 10}}).Add<Image>(Halves(kGreen, kGreen));
+  Draw();
+  EXPECT_THAT(At(3), LooksLike(kBlue));
+  EXPECT_THAT(At(0), LooksLike(kWhite));
+  EXPECT_THAT(At(-4), LooksLike(kWhite));
+
+  // The clear, then the hole marked and the picture within it, each with a pixel to spare all
+  // round. The mask beyond the hole leaves its picture nothing, so neither is drawn.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 2 * 42 * 22, 1);
+}
+
 TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   Camera& effects = AddCamera();
   effects.layers = LayerMask(kEffectsLayer);

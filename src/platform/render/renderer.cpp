@@ -10,25 +10,23 @@
 
 namespace {
 
-/// Keeps the stencil in step with the mask of each graphic. Every mask marks its pixels with a
-/// fresh value, so the buffer is cleared only when the values run out.
+/// Keeps the stencil in step with the mask of each graphic. The stencil holds a stack of masks,
+/// each inside the one before, and the pixels inside the first k of them hold `base_ + k - 1`.
+/// Going into a mask marks only what the stack lacks, and going back out takes the inner ones off
+/// again, so the masks around the items of a list are not marked over and over. A mask outside
+/// the stack starts a new one with values never used before, so that what is left of the old one
+/// does not count, and the buffer is cleared only when the values run out.
 class MaskState {
  public:
   explicit MaskState(const Affine& worldToScreen) : worldToScreen_(worldToScreen) {}
 
   void Use(const Mask* mask, bool outside) {
     if (mask == mask_ && (!mask || outside == outside_)) return;
-    if (mask && mask != mask_) {
-      if (value_ >= kLastFreshValue) {
-        Gpu::ClearStencil();
-        value_ = 0;
-      }
-      Mark(*mask);
-    }
+    if (mask && mask != mask_) Mark(*mask);
     mask_ = mask;
     outside_ = outside;
     using enum Gpu::Stencil;
-    Gpu::SetStencil(!mask ? Off : outside ? Outside : Inside, value_);
+    Gpu::SetStencil(!mask ? Off : outside ? Outside : Inside, Deepest());
   }
 
   /// The box on the target that the masks around a graphic leave it, or none when they leave
@@ -44,25 +42,54 @@ class MaskState {
   }
 
  private:
-  static constexpr int kLastFreshValue = 240;  // Leaves room for nested masks below 256.
-  static constexpr float kRoundingRoom = 1;    // In pixels, around the box that masks leave.
+  static constexpr int kLastValue = 255;
+  static constexpr float kRoundingRoom = 1;  // In pixels, around the box that masks leave.
+
+  int Deepest() const { return base_ + static_cast<int>(marked_.size()) - 1; }
 
   void Mark(const Mask& mask) {
-    if (const Mask* outer = mask.Outer()) {
-      Mark(*outer);
-      Gpu::SetStencil(Gpu::Stencil::Narrow, value_++);
-    } else {
-      Gpu::SetStencil(Gpu::Stencil::Write, ++value_);
+    std::vector<const Mask*> chain;  // From the outermost in.
+    for (const Mask* outer = &mask; outer; outer = outer->Outer()) chain.push_back(outer);
+    std::ranges::reverse(chain);
+    size_t kept = 0;
+    while (kept < std::min(chain.size(), marked_.size()) && chain[kept] == marked_[kept]) ++kept;
+
+    const int deepestNeeded = base_ + static_cast<int>(chain.size()) - 1;
+    if (kept == 0 || deepestNeeded > kLastValue) {
+      if (last_ + static_cast<int>(chain.size()) > kLastValue) {
+        Gpu::ClearStencil();
+        last_ = 0;
+      }
+      base_ = last_ + 1;
+      marked_.clear();
     }
+    while (marked_.size() > kept) {
+      Gpu::SetStencil(Gpu::Stencil::Widen, Deepest());
+      Paint(*marked_.back());
+      marked_.pop_back();
+    }
+    for (size_t i = marked_.size(); i < chain.size(); ++i) {
+      using enum Gpu::Stencil;
+      Gpu::SetStencil(marked_.empty() ? Write : Narrow, marked_.empty() ? base_ : Deepest());
+      Paint(*chain[i]);
+      marked_.push_back(chain[i]);
+    }
+    last_ = std::max(last_, Deepest());
+  }
+
+  void Paint(const Mask& mask) const {
     if (const std::optional<Rect> seen = Seen(&mask, false)) {
-      mask.Paint(Painter(worldToScreen_, mask.node().ToWorld(), kWhite, Blend::Normal).ClippedTo(*seen));
+      mask.Paint(
+          Painter(worldToScreen_, mask.node().ToWorld(), kWhite, Blend::Normal).ClippedTo(*seen));
     }
   }
 
   Affine worldToScreen_;
   const Mask* mask_ = nullptr;
   bool outside_ = false;
-  int value_ = kLastFreshValue;
+  std::vector<const Mask*> marked_;
+  int base_ = 0;
+  int last_ = kLastValue;  // What the stencil held before is unknown.
 };
 
 /// Whether the item paints every pixel of the target over, as a fade that is fully raised does.

@@ -229,6 +229,31 @@ TEST_F(Drawing, APictureUnderAMaskIsDrawnOnlyWhereTheMaskIs) {
   EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 2 * 42 * 22, 1);
 }
 
+TEST_F(Drawing, AListInsideAMaskMarksItOnceThoughEachItemHasAMaskOfItsOwn) {
+  Node& view = world.AddChild("View", {.size = {16, 8}});
+  view.Add<Mask>();
+  for (const float x : {-5.f, 0.f, 5.f}) {
+    Box(view, kRed, {x, 2});
+    Node& face = view.AddChild("Face", {.position = {x, -2}, .size = {2, 2}});
+    face.Add<Mask>();
+    Box(face, kGreen, {}, {4, 4});
+  }
+  Draw();
+  for (const float x : {-5.f, 0.f, 5.f}) {
+    EXPECT_THAT(At(x, 2), LooksLike(kRed)) << x;
+    EXPECT_THAT(At(x, -2), LooksLike(kGreen)) << x;
+    EXPECT_THAT(At(x + 1.5f, -2), LooksLike(kWhite)) << x;
+  }
+
+  // The view is marked once. Each face is marked inside it, and taken off again before the next
+  // item, which only the view cuts. Every box reaches a pixel past its rectangle.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  const double marked = 162 * 82, small = 22 * 22, large = 42 * 42;
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + marked + 5 * small + 3 * (small + large),
+              1);
+}
+
 TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   Camera& effects = AddCamera();
   effects.layers = LayerMask(kEffectsLayer);

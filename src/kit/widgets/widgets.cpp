@@ -68,6 +68,12 @@ Tile AddTile(Node& parent, const Placement& at, Swatch swatch, float radius) {
   return tile;
 }
 
+// Each rim is as wide as the corners, so that its inner edge lies well under the layer above.
+void Panel::Hollow() const {
+  const Ref<RoundedBox> shadow = node().Child(0).Get<RoundedBox>();
+  for (const Ref<RoundedBox>& box : {shadow, frame.lip, frame.face}) box->border = box->radius;
+}
+
 Panel AddPanel(Node& parent, const Placement& at, Swatch swatch, float radius, Color sheet) {
   const float frame = radius / 3, lip = radius / 5;
   Node& node = parent.AddChild("Panel", at);

@@ -40,6 +40,11 @@ struct Panel {
   Ref<RoundedBox> sheet;
 
   Node& node() const { return *sheet->node().Parent(); }
+
+  /// Leaves only the rims of the shadow and of the frame, which is all that shows of them around
+  /// an opaque sheet: their middles would cost fill and be painted over. Only for a panel that
+  /// never fades, since its middles would show through then.
+  void Hollow() const;
 };
 Panel AddPanel(Node& parent, const Placement& at, Swatch swatch, float radius,
                Color sheet = Palette::kPaper);

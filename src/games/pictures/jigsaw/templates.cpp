@@ -103,6 +103,7 @@ void AddFeltStitches(const Panel& panel) {
 /// Returns the list that takes the items.
 Node& AddTray(Node& canvas, Puzzle& puzzle, const BoardSetup& setup) {
   const Panel panel = AddPanel(canvas, kTray, setup.swatch, kTrayCorner, kFelt);
+  panel.Hollow();
   panel.node().Add<PuzzleHotFixScroll>().puzzleFixValues = setup.trayPlaces;
   AddFeltStitches(panel);
 
@@ -141,7 +142,8 @@ NodePtr MakeBoard(const BoardSetup& setup) {
   Node& board = root->AddChild("Picture");
   board.Add<SortingGroup>(kBoardOrder);
   const Vec2 aboveLip{0, (kFrame.x - kFrame.y) / 2};
-  AddPanel(board, {.position = aboveLip, .size = kBoardSize + kFrame}, setup.swatch, kFrameCorner);
+  AddPanel(board, {.position = aboveLip, .size = kBoardSize + kFrame}, setup.swatch, kFrameCorner)
+      .Hollow();
   puzzle.hintImage = board.AddChild("Ghost", {.size = kBoardSize}).Add<Image>();
   puzzle.hintImage->color.a = setup.restingHint;
   Node& slots = board.AddChild("Slots");

@@ -72,7 +72,14 @@ Painter Painter::ClippedTo(const Rect& onTarget) const {
 
 void Painter::Picture(const Sprite& sprite, const Rect& rect, Color color) const {
   if (!sprite || sprite.texture->blank || color.a <= 0) return;
-  const Rect seen = clip_.Intersection({{}, Gpu::TargetSize()});
+  // Only the part of the picture that is not clear is drawn, and a filtered pixel reaches a
+  // little way beyond it.
+  constexpr float kFilterReach = 3;  // In pixels of the target.
+  const Rect content = sprite.texture->Content(), uv = sprite.uv;
+  const Rect ownContent{(content.min - uv.min) / uv.Size(), (content.max - uv.min) / uv.Size()};
+  const Rect around = toScreen_.Bounds({rect.At(ownContent.min), rect.At(ownContent.max)});
+  const Rect seen =
+      clip_.Intersection({{}, Gpu::TargetSize()}).Intersection(around.Grown(kFilterReach));
   if (!toScreen_.Bounds(rect).Overlaps(seen)) return;
 
   const Rect kept = ShareWithin(toScreen_, rect, seen);

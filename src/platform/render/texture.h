@@ -35,6 +35,8 @@ class Texture : public Registered<Texture> {
   void NoteShown(Vec2 sharePerPixel);
   Vec2 TargetSize() const { return targetSize_; }
   bool IsOpaque() const { return opaque_; }
+  /// The share of the picture that holds all that is not clear, once it is on the card.
+  Rect Content() const { return content_; }
   /// Lets go of the longest unused while memory is short, or would be with `incoming` more bytes.
   /// Those not drawn since the frame `since` need not wait for their grace: a scene that has gone
   /// takes its pictures along.
@@ -62,4 +64,5 @@ class Texture : public Registered<Texture> {
   size_t bytes_ = 0;
   long lastUsed_ = 0;
   bool opaque_ = false;
+  Rect content_{{0, 0}, {1, 1}};
 };

@@ -254,6 +254,20 @@ TEST_F(Drawing, AListInsideAMaskMarksItOnceThoughEachItemHasAMaskOfItsOwn) {
               1);
 }
 
+TEST_F(Drawing, OnlyThePartOfAPictureThatIsNotClearIsDrawn) {
+  Bitmap corner(32, 32, kClear);
+  for (int i = 0; i < 8 * 8; ++i) corner.Set(24 + i % 8, 24 + i / 8, kRed);
+  world.AddChild("Corner", {.size = {4, 4}}).Add<Image>(Sprite::FromBitmap(corner));
+  Draw();
+  EXPECT_THAT(At(1.5f, 1.5f), LooksLike(kRed));
+  EXPECT_THAT(At(0.5f, 0.5f), LooksLike(kWhite));
+
+  // The red corner is 10 pixels square on the screen, and the picture 40.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  EXPECT_LT(Gpu::PixelsCovered() - before, 200 * 100 + 20 * 20);
+}
+
 TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   Camera& effects = AddCamera();
   effects.layers = LayerMask(kEffectsLayer);

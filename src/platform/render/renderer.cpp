@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <span>
+#include <typeinfo>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/shapes.h"
@@ -92,39 +93,53 @@ class MaskState {
   int last_ = kLastValue;  // What the stencil held before is unknown.
 };
 
-/// Whether the item paints every pixel of the target over, as a fade that is fully raised does.
+/// Whether the item paints every pixel of the target over, as a fade that is fully raised does, or
+/// a backdrop of an opaque picture.
 bool HidesAllBefore(const DrawList::Item& item, const Affine& worldToScreen) {
-  const auto* box = dynamic_cast<const RoundedBox*>(item.graphic);
-  if (!box || item.mask || box->blend != Blend::Normal || box->radius > 0 || box->border > 0 ||
-      box->fillAmount < 1 || box->color.a * item.alpha < 1) {
-    return false;
-  }
+  const Graphic& graphic = *item.graphic;
+  if (item.mask || graphic.blend != Blend::Normal || graphic.color.a * item.alpha < 1) return false;
+  const auto* box = dynamic_cast<const RoundedBox*>(&graphic);
+  const auto* image =
+      typeid(graphic) == typeid(Image) ? static_cast<const Image*>(&graphic) : nullptr;
+  const bool solid =
+      box ? box->radius <= 0 && box->border <= 0 && box->fillAmount >= 1
+          : image && image->sprite && image->sprite.texture->IsOpaque() && image->fillAmount >= 1;
+  if (!solid) return false;
   const Affine toScreen = worldToScreen * item.toWorld;
   const bool upright = std::abs(toScreen.x.y) < 1e-6f && std::abs(toScreen.y.x) < 1e-6f;
-  const Rect seen = toScreen.Bounds(box->LocalBounds());
+  // A pixel is painted when its middle is covered, and a backdrop fits the screen to a rounding.
+  constexpr float kRounding = 0.25f;
+  const Rect seen = toScreen.Bounds(graphic.LocalBounds()).Grown(kRounding);
   return upright && seen.Contains({}) && seen.Contains(Gpu::TargetSize());
 }
 
-/// Where painting each pass starts: at the last thing that hides all before it on its target. A
-/// pass onto the screen that a later one paints over starts at its end.
-std::vector<size_t> FirstShown(const std::vector<DrawList::Pass>& passes) {
-  std::vector<size_t> firsts(passes.size(), 0);
+/// Where painting a pass starts, and whether its target needs no clearing first, since what is
+/// painted first, or a later pass, paints every pixel over.
+struct Start {
+  size_t first = 0;
+  bool covered = false;
+};
+
+/// Each pass starts at the last thing that hides all before it on its target. A pass onto the
+/// screen that a later one paints over starts at its end.
+std::vector<Start> FirstShown(const std::vector<DrawList::Pass>& passes) {
+  std::vector<Start> starts(passes.size());
   bool screenHidden = false;
   for (size_t i = passes.size(); i-- > 0;) {
     const DrawList::Pass& pass = passes[i];
     const bool ontoScreen = !pass.camera || !pass.camera->target;
     if (ontoScreen && screenHidden) {
-      firsts[i] = pass.items.size();
+      starts[i] = {pass.items.size(), true};
       continue;
     }
     for (size_t item = pass.items.size(); item-- > 0;) {
       if (!HidesAllBefore(pass.items[item], pass.worldToScreen)) continue;
-      firsts[i] = item;
+      starts[i] = {item, true};
       screenHidden |= ontoScreen;
       break;
     }
   }
-  return firsts;
+  return starts;
 }
 
 void Paint(const DrawList::Pass& pass, size_t first) {
@@ -164,7 +179,7 @@ void MakeReady(std::vector<Texture*> wanted) {
 
 void Renderer::DrawFrame() {
   const std::vector<DrawList::Pass> passes = DrawList::Build();
-  const std::vector<size_t> firsts = FirstShown(passes);
+  const std::vector<Start> starts = FirstShown(passes);
   // A new scene brings many pictures at once: they are read ahead of the drawing, all together.
   if (ScenesChanged()) {
     std::vector<Texture*> wanted;
@@ -172,7 +187,7 @@ void Renderer::DrawFrame() {
     for (size_t i = 0; i < passes.size(); ++i) {
       Gpu::SetTarget(passes[i].camera ? passes[i].camera->target.get() : nullptr);
       Camera::current_ = passes[i].camera;
-      Paint(passes[i], firsts[i]);
+      Paint(passes[i], starts[i].first);
     }
     Gpu::Collect(nullptr);
     MakeReady(std::move(wanted));
@@ -191,9 +206,9 @@ void Renderer::DrawFrame() {
     }
 
     Gpu::SetTarget(target);
-    if (background) Gpu::Clear(*background);
+    if (background && !starts[i].covered) Gpu::Clear(*background);
     Camera::current_ = pass.camera;
-    Paint(pass, firsts[i]);
+    Paint(pass, starts[i].first);
   }
   Camera::current_ = nullptr;
   Texture::ReleaseStale(sceneChange);

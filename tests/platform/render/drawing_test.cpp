@@ -194,6 +194,18 @@ TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNeitherDecodedNorDrawn) {
   EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kGreen, 0.5f)));
 }
 
+TEST_F(Drawing, AnOpaqueBackdropThatFillsTheScreenSparesItsClearing) {
+  Box(world, kGreen);
+  world.AddChild("Backdrop", {.size = {20, 10}}).Add<Image>(Halves(kRed, kBlue)).preserveAspect =
+      false;
+  Draw();  // Opens the window, and finds the picture opaque.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100, 1);
+  EXPECT_THAT(At(-1), LooksLike(kRed));
+  EXPECT_THAT(At(1), LooksLike(kBlue));
+}
+
 TEST_F(Drawing, CountsTheFillOnScreenOnly) {
   const Sprite plain = Halves(kRed, kRed);
   world.AddChild("Inside", {.size = {4, 4}}).Add<Image>(plain);

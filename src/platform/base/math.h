@@ -120,4 +120,9 @@ struct Rect {
   constexpr bool Overlaps(const Rect& other) const {
     return min.x < other.max.x && max.x > other.min.x && min.y < other.max.y && max.y > other.min.y;
   }
+  /// What both cover. Where they do not meet, its size is negative.
+  constexpr Rect Intersection(const Rect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
 };

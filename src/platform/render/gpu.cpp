@@ -31,7 +31,9 @@ Rect drawnBounds = kNothing;
 /// quarter of its time even where every pixel ends on the finest, as most pictures here do.
 unsigned finestOnly = 0;
 
-bool WritesStencil() { return stencil == Stencil::Write || stencil == Stencil::Narrow; }
+bool WritesStencil() {
+  return stencil == Stencil::Write || stencil == Stencil::Narrow || stencil == Stencil::Widen;
+}
 
 /// A convex polygon of few corners, as a quad becomes when it is cut by the target's edges.
 struct Outline {
@@ -167,7 +169,10 @@ void SetStencil(Stencil mode, int value) {
                       : mode == Stencil::Outside ? GL_NOTEQUAL
                                                  : GL_EQUAL;
   glStencilFunc(test, value, 0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : mode == Stencil::Write ? GL_REPLACE : GL_INCR);
+  const GLenum write = mode == Stencil::Write    ? GL_REPLACE
+                       : mode == Stencil::Narrow ? GL_INCR
+                                                 : GL_DECR;
+  glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : write);
 }
 
 void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {

@@ -20,7 +20,7 @@ struct Vertex {
   Color color;  ///< Premultiplied; alpha 0 adds the colour.
 };
 
-enum class Stencil { Off, Write, Narrow, Inside, Outside };
+enum class Stencil { Off, Write, Narrow, Widen, Inside, Outside };
 
 void Open();
 void Close();
@@ -33,7 +33,8 @@ void Clear(Color color);
 void Clear(Color color, const Rect& part);
 void ClearStencil();
 
-/// `Write` marks pixels with `value`; `Narrow` raises those that have it by one.
+/// `Write` marks pixels with `value`; `Narrow` raises those that have it by one, and `Widen`
+/// lowers them by one.
 void SetStencil(Stencil mode, int value = 0);
 
 /// The corners go round the quad.

@@ -20,6 +20,22 @@ Vec2 Miter(Vec2 normalBefore, Vec2 normalAfter) {
   return (normalBefore + normalAfter) / std::max(1 + Dot(normalBefore, normalAfter), kBluntest);
 }
 
+/// The share of a rectangle that is seen within `seen`, when it lies upright on the screen.
+Rect ShareWithin(const Affine& toScreen, const Rect& rect, const Rect& seen) {
+  Rect share{{0, 0}, {1, 1}};
+  if (std::abs(toScreen.x.y) > 1e-6f || std::abs(toScreen.y.x) > 1e-6f) return share;
+  const Vec2 from = toScreen.Point(rect.min).xy(), to = toScreen.Point(rect.max).xy();
+  for (float Vec2::* axis : {&Vec2::x, &Vec2::y}) {
+    const float length = to.*axis - from.*axis;  // Negative where the picture is flipped.
+    if (length == 0) continue;
+    const float a = (seen.min.*axis - from.*axis) / length,
+                b = (seen.max.*axis - from.*axis) / length;
+    share.min.*axis = std::max(std::min(a, b), 0.f);
+    share.max.*axis = std::min(std::max(a, b), 1.f);
+  }
+  return share;
+}
+
 }  // namespace
 
 Painter::Painter(const Affine& worldToScreen, const Affine& localToWorld, Color tint, Blend blend)
@@ -48,22 +64,29 @@ Color Painter::Paint(Color color) const {
   return {c.r * alpha, c.g * alpha, c.b * alpha, blend_ == Blend::Additive ? 0 : alpha};
 }
 
-void Painter::Picture(const Sprite& sprite, const Rect& whole, Color color) const {
-  if (!sprite || color.a <= 0) return;
-  Rect rect = whole, uv = sprite.uv;
-  if (const Rect& held = sprite.texture->held; held != kWholePicture) {
-    if (!(held.Width() > 0 && held.Height() > 0)) return;  // It holds nothing.
-    // Only the part of the picture that holds anything is drawn. The sprite's area may be flipped.
-    const Vec2 from = (held.min - uv.min) / uv.Size(), to = (held.max - uv.min) / uv.Size();
-    const Rect share{Clamp01(Min(from, to)), Clamp01(Max(from, to))};
-    if (!(share.Width() > 0 && share.Height() > 0)) return;
-    rect = {whole.At(share.min), whole.At(share.max)};
-    uv = {sprite.uv.At(share.min), sprite.uv.At(share.max)};
-  }
+Painter Painter::ClippedTo(const Rect& onTarget) const {
+  Painter clipped = *this;
+  clipped.clip_ = clip_.Intersection(onTarget);
+  return clipped;
+}
 
-  if (!toScreen_.Bounds(rect).Overlaps({{}, Gpu::TargetSize()})) return;
+void Painter::Picture(const Sprite& sprite, const Rect& rect, Color color) const {
+  if (!sprite || color.a <= 0) return;
+  // Only the part of the picture that holds anything is drawn, and a filtered pixel reaches a
+  // little way beyond it.
+  constexpr float kFilterReach = 3;  // In pixels of the target.
+  const Rect &held = sprite.texture->held, &uv = sprite.uv;
+  if (!(held.Width() > 0 && held.Height() > 0)) return;  // It holds nothing.
+  const Rect ownContent{(held.min - uv.min) / uv.Size(), (held.max - uv.min) / uv.Size()};
+  const Rect around = toScreen_.Bounds({rect.At(ownContent.min), rect.At(ownContent.max)});
+  const Rect seen =
+      clip_.Intersection({{}, Gpu::TargetSize()}).Intersection(around.Grown(kFilterReach));
+  if (!toScreen_.Bounds(rect).Overlaps(seen)) return;
+
+  const Rect kept = ShareWithin(toScreen_, rect, seen);
   const auto corner = [&](float u, float v) {
-    return Gpu::Vertex{toScreen_.Point(rect.At({u, v})).xy(), uv.At({u, v}),
+    const Vec2 share = kept.At({u, v});
+    return Gpu::Vertex{toScreen_.Point(rect.At(share)).xy(), sprite.uv.At(share),
                        Vec2(blend_ == Blend::Silhouette, 0), Paint(color)};
   };
   Gpu::AddQuad(sprite.texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});

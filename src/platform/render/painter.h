@@ -27,6 +27,10 @@ class Painter {
   /// The same painter with another tint, just as faded as this one.
   Painter Tinted(Color tint) const;
 
+  /// The same painter, told that nothing shows outside this rectangle of the target, such as the
+  /// box around a mask. Pictures are cut to it, so what would not show costs no fill.
+  Painter ClippedTo(const Rect& onTarget) const;
+
   /// How opaque the tint is: the graphic's own colour, as faded as its node.
   float Alpha() const { return tint_.a; }
 
@@ -54,4 +58,5 @@ class Painter {
   Color tint_;
   Blend blend_;
   float pixelsPerUnit_;
+  Rect clip_{{-INFINITY, -INFINITY}, {INFINITY, INFINITY}};
 };

@@ -24,6 +24,22 @@ constexpr long kGraceFrames = 300;
 
 size_t residentBytes = 0;
 
+/// The share of the picture outside which every pixel is clear, with a pixel to spare all round
+/// for the filtering.
+Rect ContentOf(const Bitmap& bitmap) {
+  int left = bitmap.width, bottom = bitmap.height, right = -1, top = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.pixels[size_t(y) * bitmap.width + x][3] == 0) continue;
+      std::tie(left, right) = std::pair(std::min(left, x), std::max(right, x));
+      std::tie(bottom, top) = std::pair(std::min(bottom, y), std::max(top, y));
+    }
+  }
+  if (right < 0) return kWholePicture;  // Clear all over, which is rare enough.
+  const Vec2 size(bitmap.width, bitmap.height);
+  return {Vec2(left - 1, bottom - 1) / size, Vec2(right + 2, top + 2) / size};
+}
+
 /// Returns whether every pixel is opaque.
 bool Premultiply(Bitmap& bitmap) {
   bool opaque = true;
@@ -88,12 +104,14 @@ struct Texture::Levels {
   int finest = 0;             ///< How many levels finer the whole picture is.
   Vec2 whole{1, 1};
   bool opaque = false;
+  Rect content;
   std::vector<std::vector<Bitmap::Pixel>> pixels;
 
   /// `shown` is the least share of the picture that a pixel has covered, across and up.
   Levels(Bitmap bitmap, Vec2 shown) {
     if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
     opaque = Premultiply(bitmap);
+    content = opaque ? kWholePicture : ContentOf(bitmap);
     whole = Vec2(bitmap.width, bitmap.height);
     finest = FinestLevel(std::max(shown.x * whole.x, shown.y * whole.y), kHeadroom);
     std::vector<Bitmap::Pixel> level = std::move(bitmap.pixels);
@@ -165,6 +183,7 @@ void Texture::Upload() { Upload(Levels(pixels_ ? *pixels_ : source_(), shown_));
 
 void Texture::Upload(const Levels& levels) {
   opaque_ = levels.opaque;
+  held = levels.content;
   finestLevel_ = levels.finest;
   pictureSize_ = levels.whole;
   // Blending two mipmap levels would double the work of a software driver for little gain.

@@ -27,8 +27,8 @@ class Texture : public Registered<Texture> {
   const Bitmap& Pixels();
 
   /// The part of the picture outside which it is wholly clear, in shares of it from (0, 0) to
-  /// (1, 1). A target holds only what was last drawn into it; showing the rest would only cost
-  /// time.
+  /// (1, 1): for a picture, known once it is on the card; for a target, what was last drawn into
+  /// it. Showing the rest would only cost time.
   Rect held = kWholePicture;
 
   // For the renderer.

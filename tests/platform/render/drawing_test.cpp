@@ -203,6 +203,18 @@ TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNeitherDecodedNorDrawn) {
   EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kGreen, 0.5f)));
 }
 
+TEST_F(Drawing, AnOpaqueBackdropThatFillsTheScreenSparesItsClearing) {
+  Box(world, kGreen);
+  world.AddChild("Backdrop", {.size = {20, 10}}).Add<Image>(Halves(kRed, kBlue)).preserveAspect =
+      false;
+  Draw();  // Opens the window, and finds the picture opaque.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100, 1);
+  EXPECT_THAT(At(-1), LooksLike(kRed));
+  EXPECT_THAT(At(1), LooksLike(kBlue));
+}
+
 TEST_F(Drawing, CountsTheFillOnScreenOnly) {
   const Sprite plain = Halves(kRed, kRed);
   world.AddChild("Inside", {.size = {4, 4}}).Add<Image>(plain);
@@ -242,6 +254,66 @@ TEST_F(Drawing, ABoxCoveredFromAboveDrawsOnlyItsEdgeUnlessFaded) {
   EXPECT_THAT(At(0), LooksLike(Lerp(Lerp(kWhite, kRed, 0.5f), kGreen, 0.5f)));
 }
 
+TEST_F(Drawing, APictureUnderAMaskIsDrawnOnlyWhereTheMaskIs) {
+  Node& hole = world.AddChild("Hole", {.position = {4, 0}, .size = {4, 2}});
+  hole.Add<Mask>();
+  hole.AddChild("Picture", {.position = {-4, 0}, .size = {20, 10}})
+      .Add<Image>(Halves(kRed, kBlue))
+      .preserveAspect = false;
+  Node& beyond = hole.AddChild("Beyond", {.position = {-8, 0}, .size = {2, 2}});
+  beyond.Add<Mask>();
+  beyond.AddChild("Picture", {.size = {20, 10}}).Add<Image>(Halves(kGreen, kGreen));
+  Draw();
+  EXPECT_THAT(At(3), LooksLike(kBlue));
+  EXPECT_THAT(At(0), LooksLike(kWhite));
+  EXPECT_THAT(At(-4), LooksLike(kWhite));
+
+  // The clear, then the hole marked and the picture within it, each with a pixel to spare all
+  // round. The mask beyond the hole leaves its picture nothing, so neither is drawn.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 2 * 42 * 22, 1);
+}
+
+TEST_F(Drawing, AListInsideAMaskMarksItOnceThoughEachItemHasAMaskOfItsOwn) {
+  Node& view = world.AddChild("View", {.size = {16, 8}});
+  view.Add<Mask>();
+  for (const float x : {-5.f, 0.f, 5.f}) {
+    Box(view, kRed, {x, 2});
+    Node& face = view.AddChild("Face", {.position = {x, -2}, .size = {2, 2}});
+    face.Add<Mask>();
+    Box(face, kGreen, {}, {4, 4});
+  }
+  Draw();
+  for (const float x : {-5.f, 0.f, 5.f}) {
+    EXPECT_THAT(At(x, 2), LooksLike(kRed)) << x;
+    EXPECT_THAT(At(x, -2), LooksLike(kGreen)) << x;
+    EXPECT_THAT(At(x + 1.5f, -2), LooksLike(kWhite)) << x;
+  }
+
+  // The view is marked once. Each face is marked inside it, and taken off again before the next
+  // item, which only the view cuts. Every box reaches a pixel past its rectangle.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  const double marked = 162 * 82, small = 22 * 22, large = 42 * 42;
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + marked + 5 * small + 3 * (small + large),
+              1);
+}
+
+TEST_F(Drawing, OnlyThePartOfAPictureThatIsNotClearIsDrawn) {
+  Bitmap corner(32, 32, kClear);
+  for (int i = 0; i < 8 * 8; ++i) corner.Set(24 + i % 8, 24 + i / 8, kRed);
+  world.AddChild("Corner", {.size = {4, 4}}).Add<Image>(Sprite::FromBitmap(corner));
+  Draw();
+  EXPECT_THAT(At(1.5f, 1.5f), LooksLike(kRed));
+  EXPECT_THAT(At(0.5f, 0.5f), LooksLike(kWhite));
+
+  // The red corner is 10 pixels square on the screen, and the picture 40.
+  const double before = Gpu::PixelsCovered();
+  Draw();
+  EXPECT_LT(Gpu::PixelsCovered() - before, 200 * 100 + 20 * 20);
+}
+
 TEST_F(Drawing, ACameraDrawsItsLayerIntoATextureOfAnySize) {
   Camera& effects = AddCamera();
   effects.layers = LayerMask(kEffectsLayer);
@@ -279,8 +351,9 @@ TEST_F(Drawing, ATargetIsClearedAndShownOnlyWhereItWasDrawn) {
   Draw();
   EXPECT_THAT(At(6, -3), LooksLike(kRed));
   EXPECT_THAT(At(-6, 3), LooksLike(kWhite));
-  // The screen's clear, and the old spark's place cleared, the new one drawn and then shown.
-  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 3 * 20 * 20, 1);
+  // The screen's clear, and the old spark's place cleared, the new one drawn, and then shown with
+  // three pixels all round for the filtering.
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 2 * 20 * 20 + 26 * 26, 1);
 
   spark.SetActive(false);
   const double beforeEmpty = Gpu::PixelsCovered();

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace Assets {
@@ -17,6 +18,11 @@ Stream Open(std::string_view name) {
   return {SDL_RWFromFile(PathOf(name).c_str(), "rb"), SDL_RWclose};
 }
 
+std::map<std::string, std::optional<std::string>, std::less<>>& StandIns() {
+  static std::map<std::string, std::optional<std::string>, std::less<>> standIns;
+  return standIns;
+}
+
 std::string FindFolder() {
   const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
   return (std::filesystem::path(base ? base.get() : ".") / "../content").lexically_normal();
@@ -25,6 +31,8 @@ std::string FindFolder() {
 }  // namespace
 
 std::optional<std::string> Read(std::string_view name) {
+  if (const auto standIn = StandIns().find(name); standIn != StandIns().end())
+    return standIn->second;
   const Stream stream = Open(name);
   if (!stream) return std::nullopt;
   char first;
@@ -38,7 +46,16 @@ std::optional<std::string> Read(std::string_view name) {
   return bytes;
 }
 
-bool Exists(std::string_view name) { return Open(name) != nullptr; }
+bool Exists(std::string_view name) {
+  if (const auto standIn = StandIns().find(name); standIn != StandIns().end()) {
+    return standIn->second.has_value();
+  }
+  return Open(name) != nullptr;
+}
+
+void StandIn(std::string_view name, std::optional<std::string> bytes) {
+  StandIns().insert_or_assign(std::string(name), std::move(bytes));
+}
 
 bool Available() { return Exists("sprites.tsv"); }
 

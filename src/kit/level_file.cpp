@@ -1,0 +1,18 @@
+#include "kit/level_file.h"
+
+#include <fmt/core.h>
+
+#include "kit/scene_limits.h"
+#include "platform/storage/assets.h"
+
+LevelFile LevelFile::Read(std::string_view name) {
+  const std::optional<std::string> text = Assets::Read(name);
+  if (!text) return {.fault = "is missing"};
+  std::optional<Json> json = Json::Parse(*text);
+  if (!json) return {.fault = "is damaged"};
+  return {.json = std::move(*json)};
+}
+
+void RefuseLevelFile(std::string_view file, std::string_view fault) {
+  RefuseLevelData(fmt::format("{} {}", file, fault));
+}

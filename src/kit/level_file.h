@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/storage/json.h"
+
+/// A level's data file, or why it cannot be used. Reading logs nothing, so that the refusal of
+/// the level is the one line that names the file.
+struct LevelFile {
+  Json json;
+  std::string fault;  ///< Empty once the file has been read: else "is missing" or "is damaged".
+
+  static LevelFile Read(std::string_view name);
+};
+
+/// Refuses the level over one of its files, and takes the child back to the menu:
+/// The scene "Flow3" cannot be played: games/paths/flow/boards.json is missing
+void RefuseLevelFile(std::string_view file, std::string_view fault);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+/// What a device may hold in place of one of a level's data files.
+enum class Damage { CutInHalf, Emptied, EmptyObject, Missing };
+
+struct DataOfScene {
+  std::string scene;  ///< A level that reads the file, "Flow3".
+  std::string file;   ///< Its asset name, "games/paths/flow/boards.json".
+};
+
+/// Opens the scene with its file damaged, and expects the level to be refused in one error line
+/// that names the scene and the file, and the child to be back in the menu.
+void ExpectRefused(const DataOfScene& data, Damage damage);
+
+/// Every damage of every file in a game's table is one test case.
+class DamagedData : public testing::TestWithParam<std::tuple<DataOfScene, Damage>> {};
+
+inline auto EveryDamageOf(std::vector<DataOfScene> files) {
+  return testing::Combine(
+      testing::ValuesIn(std::move(files)),
+      testing::Values(Damage::CutInHalf, Damage::Emptied, Damage::EmptyObject, Damage::Missing));
+}
+
+/// "Flow3_boards_Missing": gtest wants letters, digits and underscores.
+std::string DamagedDataName(const testing::TestParamInfo<DamagedData::ParamType>& info);

@@ -1,0 +1,55 @@
+#include "games/damaged_data.h"
+
+#include <gmock/gmock.h>
+
+#include <cctype>
+
+#include "platform/base/log.h"
+#include "platform/storage/assets.h"
+#include "playtest/child.h"
+
+namespace {
+
+std::optional<std::string> Damaged(const std::string& bytes, Damage damage) {
+  switch (damage) {
+    case Damage::CutInHalf:
+      return bytes.substr(0, bytes.size() / 2);
+    case Damage::Emptied:
+      return "";
+    case Damage::EmptyObject:
+      return "{}";
+    case Damage::Missing:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+constexpr const char* kDamageNames[]{"CutInHalf", "Emptied", "Object", "Missing"};
+
+}  // namespace
+
+void ExpectRefused(const DataOfScene& data, Damage damage) {
+  const std::optional<std::string> bytes = Assets::Read(data.file);
+  ASSERT_TRUE(bytes) << data.file << " is not in the content";
+  Assets::StandIn(data.file, Damaged(*bytes, damage));
+  Child::Open(data.scene);
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr('"' + data.scene + '"'),
+                                                  testing::HasSubstr(data.file))));
+}
+
+std::string DamagedDataName(const testing::TestParamInfo<DamagedData::ParamType>& info) {
+  const auto& [data, damage] = info.param;
+  std::string name = data.scene + "_" + data.file.substr(data.file.rfind('/') + 1) + "_" +
+                     kDamageNames[static_cast<int>(damage)];
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+TEST_P(DamagedData, RefusesItsSceneByName) {
+  const auto& [data, damage] = GetParam();
+  ExpectRefused(data, damage);
+}

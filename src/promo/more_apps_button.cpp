@@ -10,6 +10,7 @@
 #include "platform/services/device.h"
 #include "platform/storage/files.h"
 #include "promo/picture_cache.h"
+#include "promo/s3_config.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr float kButtonRetry = 4, kImageRetry = 5, kPanelRetry = 1;
 /// Asks until there is an answer. `body` must outlive the sequence, so await this.
 Sequence Download(std::string url, float retryAfter, std::string complaint, std::string* body) {
   for (;;) {
-    const HttpRequest request(url);
+    const HttpRequest request(url, HttpRequest::kDefaultMaxBytes, S3Config::timeLimit);
     co_await Until([&request] { return request.IsDone(); });
     if (!request.Failed()) {
       *body = request.Body();

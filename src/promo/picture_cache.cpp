@@ -6,6 +6,7 @@
 #include "platform/net/http.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
+#include "promo/s3_config.h"
 
 namespace PictureCache {
 namespace {
@@ -47,7 +48,7 @@ Sequence Fetch(std::string id, std::string url, Sprite* picture, bool* unreachab
   *picture = Decode(Files::Read(PathOf(id), kLargestFile).value_or(""));
   if (*picture) co_return;
 
-  const HttpRequest request(url, kLargestFile);
+  const HttpRequest request(url, kLargestFile, S3Config::timeLimit);
   co_await Until([&request] { return request.IsDone(); });
   *picture = Decode(request.Body());
   if (*picture) {

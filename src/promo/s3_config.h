@@ -16,6 +16,7 @@ class S3Config {
   /// Empty by default, and then the request fails without contacting anyone.
   static inline std::string& json_url = MainConfig::flagsUrl;
   /// Seconds for the whole request: a server that sends a byte now and then must not hold it open.
+  /// The catalogues of other apps and their pictures are given as long.
   static inline float timeLimit = 30;
 
   /// Asks once. A failed request calls `onError`, a reply with the product's entry calls `onEntry`,

@@ -16,6 +16,7 @@
 #include "platform/storage/files.h"
 #include "playtest/child.h"
 #include "promo/manager_ads.h"
+#include "promo/s3_config.h"
 #include "support/web_server.h"
 
 namespace {
@@ -178,6 +179,16 @@ TEST_F(Advertisement, FailedRequestsAreTriedAgain) {
   recover("/late", kPicture);
   AwaitApps(1);
   EXPECT_TRUE(Await([] { return Files::Exists(Files::CacheFolder() + "/one"); }));
+}
+
+TEST_F(Advertisement, ServersThatTrickleAreLeftWhenTheTimeIsUpAndAskedAgain) {
+  S3Config::timeLimit = 0.5f;
+  server.Serve("/button", Catalogue(ButtonEntry("one", server.Url("/slow"))));
+  for (const char* path : {"/panel", "/slow"}) server.Trickle(path, std::chrono::seconds(20));
+  Start();
+  for (const char* path : {"/panel", "/slow"}) {
+    EXPECT_TRUE(Await([&] { return server.Requests(path) >= 2; })) << path;
+  }
 }
 
 TEST_F(Advertisement, WhatIsNoPictureIsNotAskedForAgain) {

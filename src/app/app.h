@@ -14,6 +14,9 @@ void RegisterScenes();
 /// only ever shown over such a scene, and alone would leave the child with no way out.
 bool IsPlace(std::string_view scene);
 
+/// The places that are not levels, as a list for a person to read: "Splash, Lobby, ... or Farm".
+std::string PlacesBesideLevels();
+
 /// Asks for the first scene; the next frame runs the start-up. With a `scene`, that one follows in
 /// place of the splash.
 void Start(const std::string& scene = "");

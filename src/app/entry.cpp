@@ -59,9 +59,8 @@ int Run(const Options& options) {
       return Fail(kBadUsage, "No scene is named \"" + options.scene + "\"");
     }
     if (!App::IsPlace(options.scene)) {
-      return Fail(kBadUsage, fmt::format("--scene wants a level, Lobby, Menu, Map, Tamagochi, "
-                                         "Simon or Farm, and \"{}\" is none of them",
-                                         options.scene));
+      return Fail(kBadUsage, fmt::format("--scene wants a level, {}, and \"{}\" is none of them",
+                                         App::PlacesBesideLevels(), options.scene));
     }
   }
   if (!Assets::Available()) return Fail(kCannotRun, "The content is missing: run `make build`");

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <vector>
 
 #include "app/app.h"
 #include "core/main_config.h"
@@ -57,11 +60,25 @@ void App::RegisterScenes() {
   Farm::RegisterScenes();
 }
 
+namespace {
+
+/// "Memory" and "Crosswords" are where a restart of those games leads.
+std::vector<std::string_view> Places() {
+  std::vector<std::string_view> places = {App::kFirstScene, "Lobby", "Menu", "Map",
+                                          "Tamagochi",      "Simon", "Farm", "Memory",
+                                          "Crosswords"};
+  if (MainConfig::development) places.push_back("MazeEditor");  // A tool for making mazes.
+  return places;
+}
+
+}  // namespace
+
 bool App::IsPlace(std::string_view scene) {
-  // "Memory" and "Crosswords" are where a restart of those games leads.
-  constexpr std::string_view kPlaces[] = {kFirstScene, "Lobby", "Menu",   "Map",       "Tamagochi",
-                                          "Simon",     "Farm",  "Memory", "Crosswords"};
-  if (std::ranges::find(kPlaces, scene) != std::end(kPlaces)) return true;
-  if (scene == "MazeEditor") return MainConfig::development;  // A tool for making mazes.
-  return Menu::CharacterOfScene(scene) >= 0;
+  const std::vector<std::string_view> places = Places();
+  return std::ranges::find(places, scene) != places.end() || Menu::CharacterOfScene(scene) >= 0;
+}
+
+std::string App::PlacesBesideLevels() {
+  const std::vector<std::string_view> places = Places();
+  return fmt::format("{} or {}", fmt::join(places.begin(), places.end() - 1, ", "), places.back());
 }

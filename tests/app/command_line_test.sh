@@ -39,9 +39,16 @@ done <<'END'
 1 display     --size 1200x1000 --scene Simon
 1 display     --size 8192x64 --scene Farm
 1 display     --scene Memory
+1 display     --scene Crosswords
+1 display     --scene Splash
 1 display     --scene Runner24
 1 display     --scene Tamagochi --fullscreen
 END
+# The refusal of a scene names every place that --scene opens, and only those.
+refusal=$(ASAN_OPTIONS=detect_leaks=0 "$build/marblegrove" --scene Transition --data-dir data 2>&1)
+[[ $refusal == *"a level, Splash, Lobby, Menu, Map, Tamagochi, Simon, Farm, Memory or Crosswords,"* ]] ||
+  fail "the refusal of a scene does not list the places: $refusal"
+
 mkdir bin && cp "$build/marblegrove" bin/
 expect_refusal 1 content bin/marblegrove --data-dir data
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,9 +62,13 @@ std::string HomeOf(const std::string& path) {
 bool Fail(std::string_view action, const std::string& path, int code = errno) {
   static std::set<std::string> told;
   const std::string reason = std::strerror(code);
-  if (told.insert(HomeOf(path)).second) {
-    Log::Error("Cannot {} {}: {}. Play goes on, but what is saved in {} may not be kept", action,
-               path, reason, HomeOf(path));
+  const std::string home = HomeOf(path);
+  if (told.insert(home).second) {
+    // The folder is named once: a long one would otherwise fill the line twice.
+    const std::string what =
+        path == home ? path : fmt::format("{} in {}", path.substr(home.size() + 1), home);
+    Log::Error("Cannot {} {}: {}. Play goes on, but what is saved there may not be kept", action,
+               what, reason);
   } else {
     Log::Debug("Cannot {} {}: {}", action, path, reason);
   }

@@ -49,6 +49,16 @@ TEST(Files, AnAppendThatRunsOutOfRoomAddsNothing) {
   EXPECT_EQ(Files::Read(path), "{\"a\":1}\n");
 }
 
+TEST(Files, AFolderThatCannotBeMadeIsNamedOnceInItsError) {
+  const std::string tooLong(300, 'x');
+  const std::string folder = Files::DataFolder() + "/" + tooLong;
+  Files::SetDataFolder(folder);
+  EXPECT_FALSE(Files::Write(folder + "/Saves/save.binary", "1"));
+  const std::vector<std::string> errors = Log::TakeErrors();
+  ASSERT_THAT(errors, ElementsAre(HasSubstr("Saves in " + folder + ":")));
+  EXPECT_EQ(errors[0].find(tooLong), errors[0].rfind(tooLong)) << errors[0];
+}
+
 TEST(Settings, ValuesLastAndADamagedFileIsToldOnceAndKeptAside) {
   const std::string folder = Files::DataFolder();
   const std::string damaged[] = {"{\"seen\": ", "[1]"};

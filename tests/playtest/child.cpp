@@ -19,7 +19,9 @@ constexpr float kTapTime = 0.05f;
 
 float frameTime = Setup().frameTime;
 double deadline = INFINITY;
+std::optional<Ref<Referable>> watched;
 Vec2 finger;
+bool fingerDown = false;
 
 Vec2 OnScreen(Vec2 point) {
   if (Rect{{}, Screen::Size()}.Contains(point)) return point;
@@ -46,6 +48,11 @@ void Open(const std::string& scene, const Setup& setup) {
 void Frame() {
   if (Time::Now() > deadline) throw OutOfTime();
   stepFrame ? stepFrame(frameTime) : Engine::Step(frameTime);
+  if (!watched || *watched) return;
+  watched.reset();
+  if (fingerDown) Input::ReportFingerUp(kFinger, finger);
+  fingerDown = false;
+  throw Gone();
 }
 
 void Wait(float seconds) {
@@ -69,6 +76,7 @@ bool WaitForScene(const std::string& scene, float seconds) {
 void Press(Vec2 point) {
   aboutToPress();
   Input::ReportFingerDown(kFinger, finger = OnScreen(point));
+  fingerDown = true;
   Frame();
 }
 
@@ -84,6 +92,7 @@ void MoveTo(Vec2 point, float seconds) {
 void Lift() {
   aboutToLift();
   Input::ReportFingerUp(kFinger, finger);
+  fingerDown = false;
   Frame();
 }
 
@@ -113,5 +122,7 @@ void PressBack() {
 }
 
 void SetDeadline(double gameSeconds) { deadline = gameSeconds; }
+
+void StopWhenGone(Ref<Referable> what) { watched = what ? std::optional(what) : std::nullopt; }
 
 }  // namespace Child

@@ -54,6 +54,12 @@ Ref<T> Find() {
 struct OutOfTime {};
 void SetDeadline(double gameSeconds);
 
+/// Thrown out of any of the above, with the finger lifted, once what was given to StopWhenGone
+/// has gone: a level that is refused goes with its scene while its player waits, and the rest of
+/// the player's move must not touch it. An empty handle stops the watch.
+struct Gone {};
+void StopWhenGone(Ref<Referable> watched);
+
 /// For the playtest tool: watchers of the finger, and a stand-in for the plain frame step.
 inline Event<> aboutToPress, aboutToLift;
 inline std::function<void(float seconds)> stepFrame;

@@ -2,8 +2,11 @@
 
 #include "app/screen_size.h"
 #include "core/manager_scenes.h"
+#include "games/numbers/counting/controller.h"
+#include "games/numbers/sums/controller.h"
 #include "games/paths/flow/controller.h"
 #include "games/pictures/crossword/controller.h"
+#include "games/pictures/jigsaw/controller.h"
 #include "games/pictures/memory/controller.h"
 #include "games/pictures/tangram/controller.h"
 #include "menu/finish/finish_screen.h"
@@ -93,6 +96,12 @@ TEST(Players, LetARefusedLevelGo) {
        [](Node& scene) { scene.GetAllInChildren<FindPairs::Controller>()[0]->images.clear(); }},
       {"Tangram0",
        [](Node& scene) { scene.GetAllInChildren<Tangram::Controller>()[0]->formPrefabs.clear(); }},
+      {"Puzzle0",
+       [](Node& scene) { scene.GetAllInChildren<Puzzle::Controller>()[0]->puzzleImages.clear(); }},
+      {"Operations0",
+       [](Node& scene) { scene.GetAllInChildren<Suma::Controller>()[0]->niveles = 0; }},
+      {"Counting0",
+       [](Node& scene) { scene.GetAllInChildren<Counting::Controller>()[0]->iterations = 0; }},
   };
   Scenes::loaded.Add([&kSpoilers](Node& scene, Scenes::Mode) {
     if (kSpoilers.contains(scene.name)) kSpoilers.at(scene.name)(scene);

@@ -33,6 +33,7 @@ std::string_view NameOf(Outcome outcome) {
 Outcome PlayLevel() {
   const Ref<Level> level = Child::Find<Level>();
   Child::SetDeadline(Time::Now() + kPatience);
+  Child::StopWhenGone(level);
   try {
     while (level && !level->gameFinished && Player::Exists(*level)) {
       Player::MakeMove(*level);
@@ -40,9 +41,12 @@ Outcome PlayLevel() {
     }
   } catch (const Child::OutOfTime&) {
     Log::Debug("The player gives up");
+  } catch (const Child::Gone&) {
+    Log::Debug("The level has gone while its player was at it");
   } catch (const std::exception& fault) {
     Log::Error("The player failed: {}", fault.what());
   }
+  Child::StopWhenGone(nullptr);
   Child::SetDeadline(INFINITY);
   if (!level || !level->gameFinished) return Outcome::Stuck;
   return level->victory ? Outcome::Won : Outcome::Lost;

@@ -9,6 +9,8 @@
 ///
 /// The function makes one move from whatever state the game is in, a monkey's mess included, or
 /// returns at once when it is not the child's turn. It is called until the level is finished.
+/// It may wait and touch as it likes: should the level go meanwhile, as a refused one goes with
+/// its scene, the move ends there (`Child::Gone`).
 class Player {
  public:
   template <class Controller>

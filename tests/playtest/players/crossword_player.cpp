@@ -18,9 +18,7 @@ bool Spells(const Controller& game, const Controller::Line& line) {
 
 void MakeMove(Controller& game) {
   constexpr GridCell kSteps[]{{1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-  const Ref<Controller> level = game;
   Child::Wait(1);
-  if (!level) return;  // It was refused, and has gone with its scene.
   for (const auto& cell : game.gridScripts) {
     for (const GridCell step : kSteps) {
       const Controller::Line line{cell->place, step, game.wordLength - 1};

@@ -75,10 +75,7 @@ void Draw(const Flow::Controller& game, const std::vector<GridCell>& cells) {
 void MakeMove(Flow::Controller& game) {
   constexpr float kLookAtTheBoard = 2.5f;
   if (game.IsBlocked()) {
-    const Ref<Flow::Controller> level = game;  // A refused level goes while the player waits.
-    if (Child::WaitUntil([&] { return !level || !level->IsBlocked(); }, 1) && level) {
-      Child::Wait(kLookAtTheBoard);
-    }
+    if (Child::WaitUntil([&] { return !game.IsBlocked(); }, 1)) Child::Wait(kLookAtTheBoard);
     return;
   }
   const std::vector<Routes::Path>& wanted = SolutionOf(*game.LoadedLevel());

@@ -44,12 +44,9 @@ Ref<Card> Choose(FindPairs::Controller& game) {
 }
 
 void MakeMove(FindPairs::Controller& game) {
-  const Ref<FindPairs::Controller> level = game;  // A refused level goes with its scene.
   Child::Wait(0.6f);
-  if (!level) return;
   Look(game);
   if (game.lastPos == game.kNone) Child::Wait(game.waitTimeOnError + 0.3f);
-  if (!level) return;
   if (const Ref<Card> card = Choose(game)) Child::Tap(card->node());
 }
 

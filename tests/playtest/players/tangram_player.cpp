@@ -4,9 +4,7 @@
 namespace {
 
 void MakeMove(Tangram::Controller& game) {
-  const Ref<Tangram::Controller> level = game;
   Child::Wait(0.4f);
-  if (!level) return;  // It was refused, and has gone with its scene.
   const Node& window = game.trayMask->node();
   for (Node* waiting : game.piecesParent->Children()) {
     if (!window.LocalRect().Contains(window.WorldToLocal(waiting->Position()).xy())) continue;

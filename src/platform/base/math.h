@@ -76,7 +76,6 @@ inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 // Each axis on its own.
 constexpr Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
 constexpr Vec2 Max(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
-constexpr Vec2 Clamp01(Vec2 v) { return {Clamp01(v.x), Clamp01(v.y)}; }
 inline Vec2 Floor(Vec2 v) { return {std::floor(v.x), std::floor(v.y)}; }
 inline Vec2 Ceil(Vec2 v) { return {std::ceil(v.x), std::ceil(v.y)}; }
 
@@ -116,7 +115,6 @@ struct Rect {
   constexpr bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
-  constexpr bool operator==(const Rect&) const = default;
   constexpr bool Overlaps(const Rect& other) const {
     return min.x < other.max.x && max.x > other.min.x && min.y < other.max.y && max.y > other.min.y;
   }

@@ -6,6 +6,7 @@
 #include "menu/finish/finish_screen.h"
 #include "platform/base/random.h"
 #include "platform/render/screen.h"
+#include "platform/storage/assets.h"
 #include "platform/time/time.h"
 #include "playtest/child.h"
 #include "playtest/players/runner_player.h"
@@ -117,8 +118,9 @@ TEST_P(RunnerCourse, EverySegmentIsPassedWithoutAHitOrAMissedPoint) {
   game->points = 1000;  // Or the run would end before every segment has come up.
 
   std::set<std::string> waiting;
-  for (const Chart& chart : LoadCharts(kWorlds[world])) {
-    if (chart.fromLevel <= level) waiting.insert(chart.name);
+  for (const Chart& chart :
+       ReadCourse(Assets::Read(kChartsFile), kWorlds[world], level, {}).reached) {
+    waiting.insert(chart.name);
   }
   while (!waiting.empty() && Time::Now() < 1500) {
     RunnerPlayer::MakeMove(*game, lateness);

@@ -170,10 +170,6 @@ std::optional<std::string> Chart::Fault() const {
   return std::nullopt;
 }
 
-std::vector<Chart> LoadCharts(const std::string& list) {
-  return ReadCharts(Json::Load(kChartsFile), list);
-}
-
 Course ReadCourse(const std::optional<std::string>& file, const std::string& world, int level,
                   std::span<const char* const> opening) {
   const std::optional<Json> json = file ? Json::Parse(*file) : std::nullopt;

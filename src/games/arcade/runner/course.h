@@ -30,9 +30,6 @@ struct Chart {
 
 inline constexpr char kChartsFile[] = "games/arcade/runner/segments.json";
 
-/// One list of segments.json.
-std::vector<Chart> LoadCharts(const std::string& list);
-
 /// The charts that lay the course of one level.
 struct Course {
   std::vector<Chart> opening;  ///< In their order.

@@ -134,6 +134,20 @@ TEST_F(FlowPlay, SolvingQuicklyStillShowsTheBurrowsBeforeTheBoardGoes) {
   EXPECT_EQ(game->currentLevel, 1);
 }
 
+TEST_F(FlowPlay, SolvingQuicklyTakesABoardWithoutBurrowsDownAtOnce) {
+  Open("Flow0");
+  const std::vector<Point*> fruit = game->GridParent()->GetAllInChildren<Point>();
+  Draw({{0, 0}, {0, 3}}, 0.05f);
+  ASSERT_TRUE(game->IsBlocked()) << "solved";
+  EXPECT_TRUE(Child::WaitUntil(
+      [&] {
+        return std::ranges::all_of(fruit,
+                                   [](Point* one) { return one->animator->State() == "Hide"; });
+      },
+      0.5f))
+      << "nothing is left to come out";
+}
+
 TEST_F(FlowPlay, ABrokenBoardIsRefusedByName) {
   SolveInto({"A . ."});
   EXPECT_TRUE(Child::WaitForScene("Menu"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/paths/flow/boards.h"
 #include "games/paths/flow/border.h"
 #include "games/paths/flow/controller.h"
 #include "games/paths/flow/debuger.h"
@@ -44,6 +45,43 @@ TEST(FlowBoards, BrokenRulesAreFoundAndMissingWallsAreNone) {
   EXPECT_FALSE(level.Fault());
   EXPECT_FALSE(level.IsWalledOff({0, 0}, {0, 1}));
   EXPECT_EQ(BorderOf(level, {0, 0}).size(), 3u);
+}
+
+TEST(FlowBoards, AFileThatCannotGiveEveryBoardOfALevelIsRefusedWithTheReason) {
+  constexpr const char* kNames[]{"One", "Two"};
+  const auto read = [&](const std::optional<std::string>& text) {
+    const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
+    const LevelFile file{.json = json.value_or(Json()),
+                         .fault = json   ? ""
+                                  : text ? "is damaged"
+                                         : "is missing"};
+    return ReadBoards(file, kNames, /*fruitKinds=*/2);
+  };
+  const BoardList good = read(R"({"One": ["A . A"], "Two": ["A B", "A B"], "Three": []})");
+  EXPECT_EQ(good.fault, "");
+  ASSERT_EQ(good.boards.size(), 2u);
+  EXPECT_EQ(good.boards[1]->total_paths, 2);
+
+  const std::string eightCells = "A . . . . . . A", nineCells = eightCells + " .";
+  const struct {
+    std::optional<std::string> file;
+    const char* fault;
+  } kCases[]{
+      {std::nullopt, "is missing"},
+      {R"({"One": ["A)", "is damaged"},
+      {"{}", "has no board \"One\""},
+      {R"({"One": ["A . A"], "Two": "A . A"})", "has no board \"Two\""},
+      {R"({"One": ["A . A", 7], "Two": ["A . A"]})", "a row of \"One\" that is no text"},
+      {R"({"One": [], "Two": ["A . A"]})", "\"One\" that cannot be played: it has no path"},
+      {R"({"One": ["A B C", "A B C"], "Two": ["A . A"]})", "more paths than there is fruit"},
+      {fmt::format(R"({{"One": ["{}"], "Two": ["A . A"]}})", nineCells), "more than 8 rows"},
+      {fmt::format(R"({{"One": ["{}"], "Two": ["A . A"]}})", std::string(100'000, '.')),
+       "far too large"},
+  };
+  for (const auto& [text, fault] : kCases) {
+    EXPECT_THAT(read(text).fault, testing::HasSubstr(fault)) << text.value_or("(missing)");
+  }
+  EXPECT_EQ(read(fmt::format(R"({{"One": ["{}"], "Two": ["A . A"]}})", eightCells)).fault, "");
 }
 
 class FlowPlay : public testing::Test {

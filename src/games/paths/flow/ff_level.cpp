@@ -59,6 +59,9 @@ FFLevel FFLevel::Parse(std::string name, const std::vector<std::string>& picture
 }
 
 std::optional<std::string> FFLevel::Fault() const {
+  if (std::max(grid.Width(), grid.Height()) > kMostCells) {
+    return fmt::format("it has more than {} rows or columns", kMostCells);
+  }
   if (total_paths < 1) return "it has no path";
   for (const int value : grid) {
     if (value < kHole || value >= total_paths) return fmt::format("{} is not a path", value);

@@ -37,7 +37,7 @@ TEST(FlowRoutes, AQuickFingerIsFollowedOnlyAlongAShortFreeWay) {
 
 TEST(FlowBoards, BrokenRulesAreFoundAndMissingWallsAreNone) {
   for (const Picture& picture :
-       {Picture{}, {"A . ."}, {"A A A"}, {"B . B"}, {"A 1 A"}, {"A ! A"}}) {
+       {Picture{}, {"A . ."}, {"A A A"}, {"B . B"}, {"A 1 A"}, {"A ! A"}, {"A \xE9 A"}}) {
     EXPECT_TRUE(FFLevel::Parse("", picture).Fault()) << testing::PrintToString(picture);
   }
   FFLevel level = FFLevel::Parse("", {"A|. A"});

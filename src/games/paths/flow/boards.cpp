@@ -108,15 +108,14 @@ BoardList ReadBoards(const LevelFile& file, std::span<const char* const> names, 
     const Json rows = file.json[name];
     if (!rows.IsArray()) return {.fault = fmt::format("has no board \"{}\"", name)};
     std::vector<std::string> picture;
-    for (const Json& row : rows.Items()) {
-      if (!row.IsString())
-        return {.fault = fmt::format("has a row of \"{}\" that is no text", name)};
-      picture.push_back(row.AsString());
-    }
     const auto faulty = [name](const std::string& fault) {
       return BoardList{
           .fault = fmt::format("has a board \"{}\" that cannot be played: {}", name, fault)};
     };
+    for (const Json& row : rows.Items()) {
+      if (!row.IsString()) return faulty("a row is no text");
+      picture.push_back(row.AsString());
+    }
     if (!IsSmall(picture)) return faulty("it is far too large");
     const Controller::Board& board =
         list.boards.emplace_back(std::make_shared<FFLevel>(FFLevel::Parse(name, picture)));

@@ -193,7 +193,9 @@ TEST_F(FlowPlay, SolvingQuicklyTakesABoardWithoutBurrowsDownAtOnce) {
 TEST_F(FlowPlay, ABrokenBoardIsRefusedByName) {
   SolveInto({"A . ."});
   EXPECT_TRUE(Child::WaitForScene("Menu"));
-  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Test board")));
+  EXPECT_THAT(Log::TakeErrors(),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("Test board"),
+                                                  testing::HasSubstr(kBoardsFile))));
 }
 
 TEST_F(FlowPlay, TheCharacterEnlargesTheBoardAndEndsItsTutorial) {

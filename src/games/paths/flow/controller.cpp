@@ -38,7 +38,7 @@ void Controller::Start2() {
 void Controller::Next2() {
   const Board& board = levels.at(currentLevel);
   const std::optional<std::string> fault = BoardFault(*board, std::ssize(line_colors));
-  fault ? RefuseLevelData(fmt::format("board \"{}\": {}", board->Name, *fault)) : LoadGrid(board);
+  fault ? RefuseLevelFile(kBoardsFile, FaultyBoard(board->Name, *fault)) : LoadGrid(board);
 }
 
 void Controller::End2() {

@@ -56,8 +56,9 @@ TEST(TracingForms, AFileThatCannotGiveEveryFormOfALevelIsRefusedWithTheReason) {
   EXPECT_EQ(good.forms[0].to, "flower");
   EXPECT_EQ(good.forms[1].to, "") << "a letter leads nowhere";
 
-  std::string backAndForth;
+  std::string backAndForth, dashes = R"("M 0 0 L 1 0")";
   for (int i = 0; i < 50; ++i) backAndForth += " L 200 0 0 0";
+  for (int i = 0; i < 12; ++i) dashes += R"(, "M 0 0 L 1 0")";
   const struct {
     std::optional<std::string> file;
     const char* fault;
@@ -73,6 +74,8 @@ TEST(TracingForms, AFileThatCannotGiveEveryFormOfALevelIsRefusedWithTheReason) {
       {file(R"({"says": "straight", "strokes": ["M 0 0 L 0 1e30"]})"), "leaves the board"},
       {file(fmt::format(R"({{"says": "straight", "strokes": ["M 0 0{}"]}})", backAndForth)),
        "far too long"},
+      {file(fmt::format(R"({{"says": "straight", "strokes": [{}]}})", dashes)),
+       "more than 12 strokes"},
       {file(R"({"says": "wiggly", "strokes": ["M 0 0 L 9 9"]})"), "no narration"},
       {file(R"({"strokes": ["M 0 0 L 9 9"]})"), "no narration"},
   };

@@ -5,9 +5,10 @@
 namespace Tracing {
 namespace {
 
-/// The longest form is a little over 2,600 design pixels. A far longer one would be cut into
-/// thousands of segments.
+/// The longest form is a little over 2,600 design pixels, and none has more than four strokes. A
+/// far longer one, or one of many little strokes, would be cut into thousands of segments.
 constexpr float kLongestForm = 6000;
+constexpr size_t kMostStrokes = 12;
 
 bool LiesOn(const Polyline& stroke, Vec2 board) {
   return std::ranges::all_of(stroke, [half = board / 2](Vec2 point) {
@@ -20,6 +21,7 @@ std::string Read(const Json& entry, Vec2 board,
                  const std::function<bool(const std::string&)>& isNarration, FormEntry& form) {
   const std::vector<Json> strokes = entry["strokes"].Items();
   if (strokes.empty()) return "has no strokes";
+  if (strokes.size() > kMostStrokes) return fmt::format("has more than {} strokes", kMostStrokes);
   float length = 0;
   for (const Json& text : strokes) {
     const Polyline& stroke = form.strokes.emplace_back(ParseStroke(text.AsString()));

@@ -103,16 +103,23 @@ TEST(DotsDrawings, DotsLieOnTheOutlineAndAFingerApart) {
 }
 
 TEST(DotsDrawings, OnesWithoutDotsToJoinAreRefused) {
-  const std::pair<const char*, const char*> kCases[]{
+  std::string crowd = "[[0, 0]";
+  for (int x = 60; x <= 60 * 40; x += 60) crowd += fmt::format(", [{}, 0]", x);
+  const std::pair<std::string, const char*> kCases[]{
       {"null", "fewer than two dots"},
       {"[]", "fewer than two dots"},
       {"[[10, 20]]", "fewer than two dots"},
       {"[[10, 20], [30]]", "not two numbers"},
       {"[[10, 20], [30, \"40\"]]", "not two numbers"},
-      {"[[10, 20], [30, 40]]", ""},
+      {"[[10, 20], [30, 400]]", ""},
+      {"[[10, 20], [10, 20], [10, 20]]", "too close to tell apart"},
+      {"[[10, 20], [30, 60]]", "too close to tell apart"},
+      {"[[10, 20], [30, 501]]", "beside its picture"},
+      {"[[10, 20], [-1e30, 200]]", "beside its picture"},
+      {crowd + "]", "more than 40 dots"},
   };
   for (const auto& [dots, fault] : kCases) {
-    const std::optional<std::string> found = FaultOfDots(*Json::Parse(dots));
+    const std::optional<std::string> found = FaultOfDots(*Json::Parse(dots), {3000, 500});
     EXPECT_EQ(found.has_value(), *fault != '\0') << dots;
     EXPECT_THAT(found.value_or(""), testing::HasSubstr(fault)) << dots;
   }

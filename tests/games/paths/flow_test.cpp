@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/paths/flow/boards.h"
 #include "games/paths/flow/border.h"
 #include "games/paths/flow/controller.h"
 #include "games/paths/flow/debuger.h"
@@ -36,7 +37,7 @@ TEST(FlowRoutes, AQuickFingerIsFollowedOnlyAlongAShortFreeWay) {
 
 TEST(FlowBoards, BrokenRulesAreFoundAndMissingWallsAreNone) {
   for (const Picture& picture :
-       {Picture{}, {"A . ."}, {"A A A"}, {"B . B"}, {"A 1 A"}, {"A ! A"}}) {
+       {Picture{}, {"A . ."}, {"A A A"}, {"B . B"}, {"A 1 A"}, {"A ! A"}, {"A \xE9 A"}}) {
     EXPECT_TRUE(FFLevel::Parse("", picture).Fault()) << testing::PrintToString(picture);
   }
   FFLevel level = FFLevel::Parse("", {"A|. A"});
@@ -44,6 +45,47 @@ TEST(FlowBoards, BrokenRulesAreFoundAndMissingWallsAreNone) {
   EXPECT_FALSE(level.Fault());
   EXPECT_FALSE(level.IsWalledOff({0, 0}, {0, 1}));
   EXPECT_EQ(BorderOf(level, {0, 0}).size(), 3u);
+}
+
+TEST(FlowBoards, AFileThatCannotGiveEveryBoardOfALevelIsRefusedWithTheReason) {
+  constexpr const char* kNames[]{"One", "Two"};
+  const auto read = [&](const std::optional<std::string>& text) {
+    const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
+    const LevelFile file{.json = json.value_or(Json()),
+                         .fault = json   ? ""
+                                  : text ? "is damaged"
+                                         : "is missing"};
+    return ReadBoards(file, kNames, /*fruitKinds=*/2);
+  };
+  const BoardList good = read(R"({"One": ["A . A"], "Two": ["A B", "A B"], "Three": []})");
+  EXPECT_EQ(good.fault, "");
+  ASSERT_EQ(good.boards.size(), 2u);
+  EXPECT_EQ(good.boards[1]->total_paths, 2);
+
+  const std::string eightCells = "A . . . . . . A", nineCells = eightCells + " .";
+  const struct {
+    std::optional<std::string> file;
+    const char* fault;
+  } kCases[]{
+      {std::nullopt, "is missing"},
+      {R"({"One": ["A)", "is damaged"},
+      {"{}", "has no board \"One\""},
+      {R"({"One": ["A . A"], "Two": "A . A"})", "has no board \"Two\""},
+      {R"({"One": ["A . A", 7], "Two": ["A . A"]})",
+       "\"One\" that cannot be played: a row is no text"},
+      {R"({"One": [], "Two": ["A . A"]})", "\"One\" that cannot be played: it has no path"},
+      {R"({"One": ["A B C", "A B C"], "Two": ["A . A"]})", "more paths than there is fruit"},
+      {R"({"One": ["A B", "B A"], "Two": ["A . A"]})", "no lines can join all its pairs"},
+      {R"({"One": ["A . # . A"], "Two": ["A|A"]})", "\"One\" that cannot be played: no lines"},
+      {R"({"One": ["A 1 # 1 A"], "Two": ["A|A"]})", "\"Two\" that cannot be played: no lines"},
+      {fmt::format(R"({{"One": ["{}"], "Two": ["A . A"]}})", nineCells), "more than 8 rows"},
+      {fmt::format(R"({{"One": ["{}"], "Two": ["A . A"]}})", std::string(100'000, '.')),
+       "far too large"},
+  };
+  for (const auto& [text, fault] : kCases) {
+    EXPECT_THAT(read(text).fault, testing::HasSubstr(fault)) << text.value_or("(missing)");
+  }
+  EXPECT_EQ(read(fmt::format(R"({{"One": ["{}"], "Two": ["A . A"]}})", eightCells)).fault, "");
 }
 
 class FlowPlay : public testing::Test {
@@ -134,10 +176,26 @@ TEST_F(FlowPlay, SolvingQuicklyStillShowsTheBurrowsBeforeTheBoardGoes) {
   EXPECT_EQ(game->currentLevel, 1);
 }
 
+TEST_F(FlowPlay, SolvingQuicklyTakesABoardWithoutBurrowsDownAtOnce) {
+  Open("Flow0");
+  const std::vector<Point*> fruit = game->GridParent()->GetAllInChildren<Point>();
+  Draw({{0, 0}, {0, 3}}, 0.05f);
+  ASSERT_TRUE(game->IsBlocked()) << "solved";
+  EXPECT_TRUE(Child::WaitUntil(
+      [&] {
+        return std::ranges::all_of(fruit,
+                                   [](Point* one) { return one->animator->State() == "Hide"; });
+      },
+      0.5f))
+      << "nothing is left to come out";
+}
+
 TEST_F(FlowPlay, ABrokenBoardIsRefusedByName) {
   SolveInto({"A . ."});
   EXPECT_TRUE(Child::WaitForScene("Menu"));
-  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Test board")));
+  EXPECT_THAT(Log::TakeErrors(),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("Test board"),
+                                                  testing::HasSubstr(kBoardsFile))));
 }
 
 TEST_F(FlowPlay, TheCharacterEnlargesTheBoardAndEndsItsTutorial) {

@@ -93,12 +93,35 @@ TEST(MazePlay, ASecondFingerAndASlowDragAreNoSwipes) {
   EXPECT_EQ(game.PlayerCell(), (GridCell{0, 0}));
 }
 
-TEST(MazePlay, AMazeThatCannotBeReadIsRefusedByName) {
-  Controller& game = OpenGame("Maze0");
-  game.levels[0] = {"games/paths/maze/missing.json"};
-  game.Restart();
-  EXPECT_TRUE(Child::WaitForScene("Menu"));
-  EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("not found"), HasSubstr("Maze0")));
+TEST(MazeFiles, AFileThatCannotBePlayedIsRefusedWithTheReason) {
+  const auto faultOf = [](const std::string& text) {
+    return Controller::FaultOf({.json = Json::Parse(text).value_or(Json())}).value_or("");
+  };
+  const auto withStart = [](Maze maze, int x) {
+    maze.startX = x;
+    return maze;
+  };
+  Maze walledIn = Field(2, 1);
+  walledIn.SetVertical(0, 0, true);
+  EXPECT_EQ(faultOf(Field(2, 1).ToJson()), "");
+  EXPECT_EQ(faultOf(Field(10, 10).ToJson()), "");
+  EXPECT_EQ(Controller::FaultOf({.fault = "is missing"}), "is missing");
+
+  const struct {
+    std::string text;
+    const char* fault;
+  } kCases[]{
+      {"{}", "no usable width and height"},
+      {R"({"width": 1000000, "height": 1})", "no usable width and height"},
+      {R"({"width": "2", "height": 1})", "no usable width and height"},
+      {withStart(Field(2, 1), 2).ToJson(), "start or its goal is not on a cell"},
+      {R"({"width": 1, "height": 1, "startX": 0, "startY": 0, "endX": 0, "endY": 0,
+           "horizontals": "yes", "verticals": [true, true]})",
+       "walls do not fit"},
+      {Field(11, 1).ToJson(), "larger than 10 by 10"},
+      {walledIn.ToJson(), "without a way from its start to its goal"},
+  };
+  for (const auto& [text, fault] : kCases) EXPECT_THAT(faultOf(text), HasSubstr(fault)) << text;
 }
 
 class MazeEditor : public testing::Test {

@@ -2,6 +2,7 @@
 
 #include "core/manager_sound.h"
 #include "games/paths/tracing/controller.h"
+#include "games/paths/tracing/forms_file.h"
 #include "playtest/player.h"
 
 namespace Tracing {
@@ -25,9 +26,61 @@ TEST(TracingStrokes, AreCutIntoEqualPiecesThatKeepTheirCorners) {
   for (const Polyline& piece : pieces) EXPECT_NEAR(LengthOf(piece), 20, 0.01f);
   EXPECT_THAT(pieces[1], testing::Contains(Vec2{0, -30}));
 
-  for (const char* malformed : {"", "M 0 0", "M 0 0 L 5", "5 5 9 9", "C 1 1 2 2 3 3", "M 0 0 Z"}) {
+  for (const char* malformed :
+       {"", "M 0 0", "M 0 0 L 5", "5 5 9 9", "C 1 1 2 2 3 3", "M 0 0 Z", "O 0 0 9 9 0 1e30"}) {
     EXPECT_TRUE(ParseStroke(malformed).empty()) << malformed;
-    EXPECT_EQ(Log::TakeErrors().size(), 1u) << malformed;
+  }
+  EXPECT_FALSE(ParseStroke("O 0 0 9 9 0 720").empty()) << "two turns";
+}
+
+TEST(TracingForms, AFileThatCannotGiveEveryFormOfALevelIsRefusedWithTheReason) {
+  constexpr const char* kNames[]{"Across", "A"};
+  constexpr Vec2 kBoard{600, 400};
+  const auto read = [&](const std::optional<std::string>& text) {
+    const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
+    const LevelFile file{.json = json.value_or(Json()),
+                         .fault = json   ? ""
+                                  : text ? "is damaged"
+                                         : "is missing"};
+    return ReadForms(file, kNames, kBoard,
+                     [](const std::string& name) { return name == "tracing_straight"; });
+  };
+  const auto file = [](const std::string& across) {
+    return fmt::format(
+        R"({{"Across": {}, "A": {{"says": "straight", "strokes": ["M 0 0 L 9 9"]}}}})", across);
+  };
+  const FormList good = read(
+      file(R"({"says": "straight", "from": "bee", "to": "flower", "strokes": ["M 0 0 L 9 9"]})"));
+  ASSERT_EQ(good.fault, "");
+  ASSERT_EQ(good.forms.size(), 2u);
+  EXPECT_EQ(good.forms[0].to, "flower");
+  EXPECT_EQ(good.forms[1].to, "") << "a letter leads nowhere";
+
+  std::string backAndForth, dashes = R"("M 0 0 L 1 0")";
+  for (int i = 0; i < 50; ++i) backAndForth += " L 200 0 0 0";
+  for (int i = 0; i < 12; ++i) dashes += R"(, "M 0 0 L 1 0")";
+  const struct {
+    std::optional<std::string> file;
+    const char* fault;
+  } kCases[]{
+      {std::nullopt, "is missing"},
+      {R"({"Across": {"says)", "is damaged"},
+      {"{}", "has no form \"Across\""},
+      {file(R"("M 0 0 L 9 9")"), "has no form \"Across\""},
+      {file(R"({"says": "straight"})"), "\"Across\" that has no strokes"},
+      {file(R"({"says": "straight", "strokes": "M 0 0 L 9 9"})"), "has no strokes"},
+      {file(R"({"says": "straight", "strokes": ["M 0 0 L 9 9", 5]})"), "a malformed stroke"},
+      {file(R"({"says": "straight", "strokes": ["M 0 0 L 301 0"]})"), "leaves the board"},
+      {file(R"({"says": "straight", "strokes": ["M 0 0 L 0 1e30"]})"), "leaves the board"},
+      {file(fmt::format(R"({{"says": "straight", "strokes": ["M 0 0{}"]}})", backAndForth)),
+       "far too long"},
+      {file(fmt::format(R"({{"says": "straight", "strokes": [{}]}})", dashes)),
+       "more than 12 strokes"},
+      {file(R"({"says": "wiggly", "strokes": ["M 0 0 L 9 9"]})"), "no narration"},
+      {file(R"({"strokes": ["M 0 0 L 9 9"]})"), "no narration"},
+  };
+  for (const auto& [text, fault] : kCases) {
+    EXPECT_THAT(read(text).fault, testing::HasSubstr(fault)) << text.value_or("(missing)");
   }
 }
 

@@ -3,16 +3,14 @@
 #include "core/manager_sound.h"
 #include "games/paths/dots/controller.h"
 #include "games/paths/dots/dot_look.h"
+#include "kit/level_file.h"
 #include "kit/widgets/easel.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
 #include "platform/physics/collider.h"
-#include "platform/storage/json.h"
 
 namespace Dots {
 namespace {
-
-constexpr char kDrawingsFile[] = "games/paths/dots/drawings.json";
 
 struct LevelSetup {
   std::array<const char*, 4> drawings;  ///< By their names in drawings.json.
@@ -28,12 +26,15 @@ constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
     {{"dolphin", "duck", "dinosaur", "airplane"}},
 }};
 
+/// The drawings have up to 16 dots. Far more would take a small child forever.
+constexpr size_t kMostDots = 40;
+
 // Drawing orders; the board lies at 0.
 constexpr int kLineOrder = 1, kPictureOrder = 2, kDotOrder = 3;
 
 // In world units.
 constexpr float kLineWidth = 0.2f;
-constexpr float kTouchRadius = 0.66f;
+constexpr float kTouchRadius = 0.66f;  // Dots closer than this cannot be told apart.
 constexpr float kSparkleReach = 3.5f;
 constexpr float kLabelScale = 1.25f;
 
@@ -79,6 +80,8 @@ void AddTwinkles(Node& board) {
   }
 }
 
+std::string PictureOf(const std::string& drawing) { return "games/paths/dots/pictures/" + drawing; }
+
 NodePtr MakeLine() {
   NodePtr node = Node::Make("Line");
   node->Add<LineRenderer>(Palette::kYellow.face, kLineWidth).order = kLineOrder;
@@ -95,7 +98,7 @@ NodePtr MakeLabel() {
 NodePtr MakeDrawing(const std::string& name, const Json& dots, bool beckons) {
   NodePtr node = Node::Make(name);
   node->Add<Drawing>().audioClip = Narration("dots_" + name);
-  Image& picture = AddPicture(*node, "games/paths/dots/pictures/" + name);
+  Image& picture = AddPicture(*node, PictureOf(name));
   picture.order = kPictureOrder;
 
   const Vec2 middle = picture.sprite.size / 2;
@@ -145,9 +148,12 @@ void Build(Node& scene, int level) {
   AddBoard(stage, game, layout.board);
   const Ref<Skeleton> lulu = AddCharacter(stage, Cast::Lulu, layout.character);
 
-  const Json dots = Json::Load(kDrawingsFile);
+  const LevelFile file = LevelFile::Read(kDrawingsFile);
+  if (!file.fault.empty()) game.drawingsFault = fmt::format("{} {}", kDrawingsFile, file.fault);
+  const Json& dots = file.json;
   for (const char* name : setup.drawings) {
-    if (const auto fault = FaultOfDots(dots[name]); fault && game.drawingsFault.empty()) {
+    const Vec2 picture = Sprite::Load(PictureOf(name)).size;
+    if (const auto fault = FaultOfDots(dots[name], picture); fault && game.drawingsFault.empty()) {
       game.drawingsFault =
           fmt::format("{} has a drawing \"{}\" that {}", kDrawingsFile, name, *fault);
     }
@@ -161,14 +167,26 @@ void Build(Node& scene, int level) {
 
 }  // namespace
 
-std::optional<std::string> FaultOfDots(const Json& dots) {
+std::optional<std::string> FaultOfDots(const Json& dots, Vec2 picture) {
   const std::vector<Json> points = dots.Items();
   if (points.size() < 2) return "has fewer than two dots";
+  if (points.size() > kMostDots) return fmt::format("has more than {} dots", kMostDots);
   const auto isDot = [](const Json& point) {
     const auto number = [](const Json& value) { return std::isfinite(value.AsFloat(NAN)); };
     return point.Items().size() == 2 && number(point[0]) && number(point[1]);
   };
   if (!std::ranges::all_of(points, isDot)) return "has a dot that is not two numbers";
+
+  std::vector<Vec2> earlier;
+  for (const Json& point : points) {
+    const Vec2 dot{point[0].AsFloat(), point[1].AsFloat()};
+    if (!Rect{{}, picture}.Contains(dot)) return "has a dot beside its picture";
+    const auto near = [dot](Vec2 other) {
+      return Distance(dot, other) < kTouchRadius * kPixelsPerUnit;
+    };
+    if (std::ranges::any_of(earlier, near)) return "has dots too close to tell apart";
+    earlier.push_back(dot);
+  }
   return std::nullopt;
 }
 

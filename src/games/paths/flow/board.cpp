@@ -172,8 +172,8 @@ Sequence Controller::SpineRoutine() {
 /// Takes the solved board down: fruit and lines first, then the cells, then the board itself.
 Sequence Controller::UnloadGrid(float wait) {
   if (wait > 0) co_await RealSeconds(wait);
-  // A quick child still sees the burrows come out before they go.
-  if (entranceRoutine_.IsRunning())
+  // A quick child still sees the burrows come out before they go; nothing else is waited for.
+  if (!gridPortals_.empty() && entranceRoutine_.IsRunning())
     co_await Until([this] { return !entranceRoutine_.IsRunning(); });
   for (const Ref<Point>& point : points_) point->Hide();
   for (const Ref<Portal>& portal : gridPortals_) portal->Hide();

@@ -1,5 +1,6 @@
 #include "games/paths/flow/controller.h"
 
+#include "games/paths/flow/boards.h"
 #include "kit/scene_limits.h"
 
 namespace Flow {
@@ -26,6 +27,7 @@ constexpr Vec3 kCloseUpFromFeet{0, 1.7f, -10};
 
 void Controller::Start2() {
   ReportStart(kGameId);
+  if (!boardsFault.empty()) return RefuseLevelData(boardsFault);
   spineClick->action = [this](float pressTime) { ClickSpine(pressTime); };
   viewSize_ = cam->ViewSize();
   ShowHand(false);
@@ -35,9 +37,8 @@ void Controller::Start2() {
 
 void Controller::Next2() {
   const Board& board = levels.at(currentLevel);
-  std::optional<std::string> fault = board->Fault();
-  if (board->total_paths > std::ssize(line_colors)) fault = "it has more paths than there is fruit";
-  fault ? RefuseLevelData(fmt::format("board \"{}\": {}", board->Name, *fault)) : LoadGrid(board);
+  const std::optional<std::string> fault = BoardFault(*board, std::ssize(line_colors));
+  fault ? RefuseLevelFile(kBoardsFile, FaultyBoard(board->Name, *fault)) : LoadGrid(board);
 }
 
 void Controller::End2() {

@@ -16,9 +16,12 @@ bool FlagAt(const std::vector<bool>& flags, int index) {
   return index < std::ssize(flags) && flags[index];
 }
 
+/// A portal's mark. Unlike std::isdigit, this takes any byte of a damaged file.
+bool IsPortal(char mark) { return mark >= '0' && mark <= '9'; }
+
 int ValueOf(char mark) {
   if (mark == '#') return FFLevel::kHole;
-  return mark == '.' || std::isdigit(mark) ? FFLevel::kEmpty : mark - 'A';
+  return mark == '.' || IsPortal(mark) ? FFLevel::kEmpty : mark - 'A';
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ FFLevel FFLevel::Parse(std::string name, const std::vector<std::string>& picture
       level.walls_right[index] = line[2 * col + 1] == '|';
       level.grid[index] = ValueOf(mark);
       level.total_paths = std::max(level.total_paths, ValueOf(mark) + 1);
-      if (std::isdigit(mark)) portalEnds[mark].push_back({row, col});
+      if (IsPortal(mark)) portalEnds[mark].push_back({row, col});
     }
   }
   for (const auto& [mark, ends] : portalEnds) {
@@ -59,6 +62,9 @@ FFLevel FFLevel::Parse(std::string name, const std::vector<std::string>& picture
 }
 
 std::optional<std::string> FFLevel::Fault() const {
+  if (std::max(grid.Width(), grid.Height()) > kMostCells) {
+    return fmt::format("it has more than {} rows or columns", kMostCells);
+  }
   if (total_paths < 1) return "it has no path";
   for (const int value : grid) {
     if (value < kHole || value >= total_paths) return fmt::format("{} is not a path", value);

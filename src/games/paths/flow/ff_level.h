@@ -11,6 +11,9 @@ namespace Flow {
 struct FFLevel {
   static constexpr int kHole = -2, kEmpty = -1;
 
+  /// Beyond this many rows or columns a cell would be smaller than a fingertip.
+  static constexpr int kMostCells = 8;
+
   std::string Name = "Missing name";
   int total_paths = 0;
 

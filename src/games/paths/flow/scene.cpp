@@ -1,10 +1,10 @@
 #include "games/paths/flow/scene.h"
 
+#include "games/paths/flow/boards.h"
 #include "games/paths/flow/templates.h"
 #include "kit/ratios.h"
 #include "kit/widgets/level_frame.h"
 #include "platform/physics/collider.h"
-#include "platform/storage/json.h"
 
 namespace Flow {
 namespace {
@@ -34,12 +34,13 @@ constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
 }};
 
 void SetBoards(Controller& game, const LevelSetup& setup) {
-  const Json boards = Json::Load("games/paths/flow/boards.json");
-  for (const char* name : setup.boards) {
-    std::vector<std::string> picture;
-    for (const Json& line : boards[name].Items()) picture.push_back(line.AsString());
-    game.levels.push_back(std::make_shared<FFLevel>(FFLevel::Parse(name, picture)));
+  BoardList list =
+      ReadBoards(LevelFile::Read(kBoardsFile), setup.boards, std::ssize(game.line_colors));
+  if (!list.fault.empty()) {
+    game.boardsFault = fmt::format("{} {}", kBoardsFile, list.fault);
+    return;
   }
+  game.levels = std::move(list.boards);
   game.iterations = std::ssize(game.levels);
   game.*setup.tutorial = game.levels.front();
 }
@@ -86,8 +87,8 @@ void Build(Node& scene, int level) {
       AddLevelFrame(scene, game, {Cast::Momo, "games/paths/flow/orchard", setup.instruction});
   game.margin_size = Ratios::squared ? 1.4f : 0.9f;
   game.button_corner = kBackButtonCorner / kPixelsPerUnit;
-  SetBoards(game, setup);
   SetTemplates(game);
+  SetBoards(game, setup);
   SetSounds(game);
 
   const Skeleton& momo = AddMomo(scene, game);

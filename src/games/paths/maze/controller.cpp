@@ -22,8 +22,21 @@ void Controller::OnCreate() {
   MazeCreator::controller = this;
 }
 
+std::optional<std::string> Controller::FaultOf(const LevelFile& file) {
+  if (!file.fault.empty()) return file.fault;
+  std::string fault;
+  const std::optional<Maze> maze = Maze::FromJson(file.json, fault);
+  if (!maze) return "is not a maze: " + fault;
+  if (maze->width > kLongestWalk || maze->height > kLongestWalk) {
+    return fmt::format("is a maze larger than {} by {} cells", kLongestWalk, kLongestWalk);
+  }
+  if (!maze->LeadsToGoal()) return "is a maze without a way from its start to its goal";
+  return std::nullopt;
+}
+
 void Controller::Start2() {
   ReportStart(kGameId);
+  if (!AcceptMazes()) return;
   playerColor_ = playerSpriteRenderer->color;
   iterations = std::ssize(levels);
   if (hand) {
@@ -32,6 +45,18 @@ void Controller::Start2() {
     hand->HoldAndTravel(camera.WorldToScreen({}), camera.WorldToScreen(kHandEnd), kHandTravelTime);
   }
   mazeLoaded_ = LoadMaze();
+}
+
+/// Every maze is looked at before the first is played, so that no child wins rounds in vain.
+bool Controller::AcceptMazes() const {
+  if (mazeCreator->editing) return true;  // The editor opens its own.
+  for (const TextAsset& asset : levels) {
+    if (const auto fault = FaultOf(LevelFile::Read(asset.name))) {
+      RefuseLevelFile(asset.name, *fault);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Controller::LoadMaze() {

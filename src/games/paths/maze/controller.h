@@ -4,6 +4,7 @@
 #include "kit/grid/int_2d_array.h"
 #include "kit/hand.h"
 #include "kit/level.h"
+#include "kit/level_file.h"
 
 namespace Maze {
 
@@ -25,6 +26,9 @@ class Controller final : public Level {
     constexpr std::array<GridCell, kDirections.size()> kSteps{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
     return kSteps.at(static_cast<size_t>(direction));
   }
+
+  /// Why a maze file cannot be played, or nothing.
+  static std::optional<std::string> FaultOf(const LevelFile& file);
 
   std::vector<TextAsset> levels;
   Ref<MazeCreator> mazeCreator;
@@ -61,6 +65,8 @@ class Controller final : public Level {
   void End2() override;
   void Restart2() override;
 
+  /// False when a maze of the level cannot be played, and the child is on the way to the menu.
+  bool AcceptMazes() const;
   /// False when the round's maze cannot be played, and the child is on the way to the menu.
   bool LoadMaze();
   void SendStars(int thirdPoint);

@@ -29,15 +29,35 @@ Json WriteWalls(const std::vector<bool>& walls) {
 }
 
 std::optional<Maze> Parse(const std::string& name, const std::optional<std::string>& text) {
-  const auto refuse = [&name](const char* why) {
-    Log::Error("File <{}> is not a maze: {}.", name, why);
-    return std::nullopt;
-  };
   if (!text) {
     Log::Error("File <{}> not found.", name);
     return std::nullopt;
   }
-  const Json json = Json::Parse(*text).value_or(Json());
+  std::string fault;
+  std::optional<Maze> maze = Maze::FromJson(Json::Parse(*text).value_or(Json()), fault);
+  if (!maze) Log::Error("File <{}> is not a maze: {}.", name, fault);
+  return maze;
+}
+
+std::optional<std::string> PathOf(const std::string& filename) {
+  if (Files::IsPlainName(filename)) return Maze::SavePath() + "/" + filename + ".json";
+  Log::Error("<{}> cannot name a maze: use letters, digits, '-' and '_'.", filename);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Maze::Maze(int width, int height)
+    : width(width),
+      height(height),
+      horizontals(width * (height + 1), true),
+      verticals((width + 1) * height, true) {}
+
+std::optional<Maze> Maze::FromJson(const Json& json, std::string& fault) {
+  const auto refuse = [&fault](const char* why) {
+    fault = why;
+    return std::nullopt;
+  };
   const int width = json["width"].AsInt(), height = json["height"].AsInt();
   if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide) {
     return refuse("it has no usable width and height");
@@ -57,19 +77,26 @@ std::optional<Maze> Parse(const std::string& name, const std::optional<std::stri
   return maze;
 }
 
-std::optional<std::string> PathOf(const std::string& filename) {
-  if (Files::IsPlainName(filename)) return Maze::SavePath() + "/" + filename + ".json";
-  Log::Error("<{}> cannot name a maze: use letters, digits, '-' and '_'.", filename);
-  return std::nullopt;
+bool Maze::LeadsToGoal() const {
+  std::vector<bool> reached(width * height);
+  std::vector<std::pair<int, int>> front{{startX, startY}};
+  reached[startX + startY * width] = true;
+  const auto reach = [&](bool open, int x, int y) {
+    if (!open || reached[x + y * width]) return;
+    reached[x + y * width] = true;
+    front.emplace_back(x, y);
+  };
+  while (!front.empty()) {
+    const auto [x, y] = front.back();
+    front.pop_back();
+    if (x == endX && y == endY) return true;
+    reach(x + 1 < width && !GetVertical(x, y), x + 1, y);
+    reach(x > 0 && !GetVertical(x - 1, y), x - 1, y);
+    reach(y + 1 < height && !GetHorizontal(x, y + 1), x, y + 1);
+    reach(y > 0 && !GetHorizontal(x, y), x, y - 1);
+  }
+  return false;
 }
-
-}  // namespace
-
-Maze::Maze(int width, int height)
-    : width(width),
-      height(height),
-      horizontals(width * (height + 1), true),
-      verticals((width + 1) * height, true) {}
 
 std::string& Maze::SavePath() {
   static std::string path = Files::ApplicationFolder() + "/Resources/Maze";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class Json;
+
 namespace Maze {
 
 /// A file of the baked content, by its name.
@@ -30,6 +32,12 @@ struct Maze {
   void SetVertical(int x, int y, bool value) { verticals.at(VerticalSlot(x, y)) = value; }
 
   bool Contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+
+  /// Whether a walk from the start reaches the goal without passing a wall or leaving the grid.
+  bool LeadsToGoal() const;
+
+  /// Reads the JSON of a maze file. Without a maze, says what the file lacks.
+  static std::optional<Maze> FromJson(const Json& json, std::string& fault);
 
   /// The folder of the editor's files.
   static std::string& SavePath();

@@ -1,5 +1,6 @@
 #include "games/paths/tracing/scene.h"
 
+#include "core/manager_sound.h"
 #include "games/paths/tracing/controller.h"
 #include "games/paths/tracing/templates.h"
 #include "kit/widgets/easel.h"
@@ -71,10 +72,12 @@ void Build(Node& scene, const Place& place, const LevelSetup& setup) {
   game.unpaintedColor = kClear;  // The track shows through, and crossings keep their paint.
   game.formSound = AudioClip::Load("kit/sounds/pop");
 
-  const Json forms = Json::Load("games/paths/tracing/forms.json");
-  for (const char* name : setup.forms) {
-    game.forms.push_back(
-        [entry = forms[name], paint = setup.paint] { return MakeForm(entry, paint); });
+  const FormList list = ReadForms(
+      LevelFile::Read(kFormsFile), setup.forms, place.boardSize,
+      [](const std::string& name) { return static_cast<bool>(ManagerSound::FindNarration(name)); });
+  if (!list.fault.empty()) game.formsFault = fmt::format("{} {}", kFormsFile, list.fault);
+  for (const FormEntry& entry : list.forms) {
+    game.forms.push_back([entry, paint = setup.paint] { return MakeForm(entry, paint); });
   }
 
   Node& canvas = AddCanvas(scene, "Easel");

@@ -2,13 +2,12 @@
 
 #include <sstream>
 
-#include "platform/base/log.h"
-
 namespace Tracing {
 namespace {
 
 constexpr int kStepsPerCurve = 24;
 constexpr float kDegreesPerStep = 5;
+constexpr float kLongestArc = 720;  // Degrees. A damaged one would take forever to draw.
 
 /// Points closer than this would give the line between them no clear heading.
 constexpr float kSamePoint = 0.5f;
@@ -37,6 +36,7 @@ void ReadArc(std::istream& in, Polyline& line) {
   Vec2 radii;
   float from = 0, to = 0;
   in >> radii.x >> radii.y >> from >> to;
+  if (!(std::abs(to - from) <= kLongestArc)) return in.setstate(std::ios::failbit);
   const int steps = 1 + std::abs(to - from) / kDegreesPerStep;
   for (int step = 0; step <= steps; ++step) {
     Extend(line, center + Vec2::FromAngle(Lerp(from, to, Fraction(step, steps))) * radii);
@@ -62,7 +62,6 @@ Polyline ParseStroke(const std::string& text) {
     }
   }
   if (in && line.size() >= 2) return line;
-  Log::Error("The stroke \"{}\" is malformed", text);
   return {};
 }
 

@@ -16,7 +16,8 @@ using Polyline = std::vector<Vec2>;
 ///     C x1 y1 x2 y2 x y        a cubic curve
 ///     O x y rx ry from to      an arc about x y; degrees run counter-clockwise from the right
 ///
-/// A letter may be left out to repeat it. A malformed stroke logs an error and is empty.
+/// A letter may be left out to repeat it. A malformed stroke is empty, and so is an arc of more
+/// than two turns.
 Polyline ParseStroke(const std::string& text);
 
 float LengthOf(const Polyline& line);

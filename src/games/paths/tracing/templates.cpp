@@ -69,27 +69,24 @@ void AddArrow(Marker& marker) {
 }
 
 /// The traveller faces right, where emoji face left. On arrival the goal hops up to be seen.
-void AddJourney(Marker& marker, const Json& entry, Vec2 end) {
+void AddJourney(Marker& marker, const FormEntry& entry, Vec2 end) {
   Node& goal = marker.form->node().AddChild("Goal", {.position = end});
-  Node& picture = AddPicture(goal, "emoji/" + entry["to"].AsString(), {.size = kEmojiSize}).node();
+  Node& picture = AddPicture(goal, "emoji/" + entry.to, {.size = kEmojiSize}).node();
   auto& animator = picture.Add<Animator>().AddState(
       "Hop", Bump(picture).Y(picture, {{0, 0}, {0.18f, 95}, {0.36f, 70}}));
   marker.arrived.Add(&animator, [&animator] { animator.Play("Hop"); });
 
-  const std::string traveller = "emoji/" + entry["from"].AsString();
-  AddPicture(AddLook(marker), traveller, {.size = kEmojiSize}).flipX = !entry["asIs"].AsBool();
+  AddPicture(AddLook(marker), "emoji/" + entry.from, {.size = kEmojiSize}).flipX = !entry.asIs;
   marker.node().SetSiblingIndex(goal.SiblingIndex());
 }
 
 }  // namespace
 
-NodePtr MakeForm(const Json& entry, Swatch paint) {
-  std::vector<Polyline> strokes;
-  for (const Json& text : entry["strokes"].Items()) strokes.push_back(ParseStroke(text.AsString()));
-
+NodePtr MakeForm(const FormEntry& entry, Swatch paint) {
+  const std::vector<Polyline>& strokes = entry.strokes;
   NodePtr node = Node::Make("Form");
   auto& form = node->Add<Form>();
-  form.sound = Narration("tracing_" + entry["says"].AsString());
+  form.sound = Narration("tracing_" + entry.says);
   AddTrack(*node, strokes, paint);
   form.segmentsParent = node->AddChild("Segments");
   for (const Polyline& stroke : strokes) AddSegments(*form.segmentsParent, stroke);
@@ -99,8 +96,7 @@ NodePtr MakeForm(const Json& entry, Swatch paint) {
   marker.arrived.Add(&marker, [&marker] {
     marker.node().AddChild(MakeSparkles(Palette::kYellow.face, kSparkleReach));
   });
-  const bool isJourney = entry["to"].IsString() && !strokes.empty() && !strokes.back().empty();
-  isJourney ? AddJourney(marker, entry, strokes.back().back()) : AddArrow(marker);
+  entry.to.empty() ? AddArrow(marker) : AddJourney(marker, entry, strokes.back().back());
   return node;
 }
 

@@ -5,6 +5,7 @@
 #include "games/numbers/counting/controller.h"
 #include "games/numbers/sums/controller.h"
 #include "games/paths/flow/controller.h"
+#include "games/paths/maze/controller.h"
 #include "games/pictures/crossword/controller.h"
 #include "games/pictures/jigsaw/controller.h"
 #include "games/pictures/memory/controller.h"
@@ -98,6 +99,12 @@ TEST(Players, LetARefusedLevelGo) {
        [](Node& scene) { scene.GetAllInChildren<Tangram::Controller>()[0]->formPrefabs.clear(); }},
       {"Puzzle0",
        [](Node& scene) { scene.GetAllInChildren<Puzzle::Controller>()[0]->puzzleImages.clear(); }},
+      {"Maze0",
+       [](Node& scene) {
+         for (Maze::TextAsset& maze : scene.GetAllInChildren<Maze::Controller>()[0]->levels) {
+           maze.name += ".gone";
+         }
+       }},
       {"Operations0",
        [](Node& scene) { scene.GetAllInChildren<Suma::Controller>()[0]->niveles = 0; }},
       {"Counting0",

@@ -6,7 +6,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_ttf libpng glesv2 openal sndfile libcurl pugixml)
+                  sdl2 SDL2_image SDL2_ttf libpng zlib glesv2 openal sndfile libcurl pugixml)
 
 # What src/platform/ is written on. No other folder may include these.
 add_library(platform_libraries INTERFACE)

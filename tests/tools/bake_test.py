@@ -3,6 +3,7 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 BAKE = Path(__file__).resolve().parents[2] / "tools/bake"
@@ -48,6 +49,21 @@ class BakeTest(unittest.TestCase):
         return {str(file.relative_to(self.out)): file.stat().st_mtime_ns
                 for file in self.out.rglob("*.*") if ".bake" not in file.parts}
 
+    def listed(self):
+        """The names in the list of what was baked, once the list is found whole and true to
+        every file."""
+        text = (self.out / "files.tsv").read_bytes()
+        above = text[:text.rindex(b"\n", 0, -1) + 1]
+        self.assertEqual(text[len(above):].decode(),
+                         f"files.tsv\t{len(above)}\t{zlib.crc32(above):08x}\n")
+        rows = [line.split("\t") for line in above.decode().splitlines()]
+        for name, size, crc in rows:
+            data = (self.out / name).read_bytes()
+            self.assertEqual([len(data), f"{zlib.crc32(data):08x}"], [int(size), crc], name)
+        names = {name for name, _, _ in rows}
+        self.assertEqual(names, set(self.baked()) - {"files.tsv"})
+        return names
+
     def index(self, name):
         rows = (line.split("\t") for line in (self.out / name).read_text().splitlines())
         return {name: [float(value) for value in values] for name, *values in rows}
@@ -71,6 +87,7 @@ class BakeTest(unittest.TestCase):
         made = self.bake(sources, status=1)
         self.assertLessEqual({"emoji/tulip.png", "Narrations/ko/hello.ogg"}, made)
         self.bake({}, status=1)  # A fault is not remembered as done.
+        self.assertNotIn("ring.png", self.listed())
         self.assertEqual(len(self.errors), len(cases), self.errors)
         for path, _, message in cases:
             with self.subTest(path):
@@ -87,14 +104,33 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.bake({}), set())
 
         self.assertEqual(self.bake({"kit/plants.make.py": script(svg('<circle r="5"/>'))}),
-                         {"kit/leaf.png", "tree.png", "wood.png"})
+                         {"kit/leaf.png", "tree.png", "wood.png", "files.tsv"})
         self.assertEqual(self.bake({"a.speech": block("hi", de="Guten Morgen")}),
-                         {"Narrations/de/hi.ogg", "clips.tsv"})
+                         {"Narrations/de/hi.ogg", "clips.tsv", "files.tsv"})
+        self.assertIn("Narrations/de/hi.ogg", self.listed())
 
         (self.content / "sun.svg").unlink()
         self.bake({})
         self.assertNotIn("sun.png", self.baked())
         self.assertNotIn("sun", self.index("sprites.tsv"))
+        self.assertNotIn("sun.png", self.listed())
+
+    def test_a_baked_file_cut_short_is_baked_again(self):
+        self.bake({"sun.svg": svg(SQUARE)})
+        (self.out / "sun.png").write_bytes(b"\x89PNG")
+        self.assertEqual(self.bake({}), {"sun.png"})
+        self.listed()
+
+    def test_what_was_baked_before_the_list_is_listed_as_it_is(self):
+        self.bake({"sun.svg": svg(SQUARE), "a.speech": block("hi")})
+        ledger = self.out / ".bake/ledger.json"
+        records = json.loads(ledger.read_text())
+        for record in records.values():
+            del record["sums"]
+        ledger.write_text(json.dumps(records))
+        (self.out / "files.tsv").unlink()
+        self.assertEqual(self.bake({}), {"files.tsv"})
+        self.assertLessEqual({"sun.png", "Narrations/ko/hi.ogg"}, self.listed())
 
     def test_an_inner_picture_keeps_its_own_paint(self):
         def paint(colour):

@@ -18,6 +18,7 @@ CASES = [  # File, what it includes, whether it may.
     ("platform/a.cpp", "<SDL.h>", True),
     ("platform/a.h", "<glm/glm.hpp>", False),
     ("menu/a.cpp", "<fstream>", False),
+    ("core/c.cpp", "<zlib.h>", False),
     ("menu/b.cpp", "<algorithm>", True),
 ]
 

@@ -2,6 +2,7 @@
 
 import hashlib
 import subprocess
+import zlib
 from dataclasses import dataclass, field
 from functools import cache, cached_property
 from pathlib import Path
@@ -14,6 +15,11 @@ class BakeError(Exception):
 
 def digest(*parts):
     return hashlib.sha1(repr(parts).encode()).hexdigest()
+
+
+def checksum(data):
+    """The size and CRC-32 by which the game knows a file that it reads as the baker wrote it."""
+    return [len(data), f"{zlib.crc32(data):08x}"]
 
 
 @cache
@@ -48,18 +54,22 @@ class Source:
 
 @dataclass
 class Output:
-    """What one job wrote: files below the output folder, and its rows of the two indexes."""
+    """What one job wrote: files below the output folder with their checksums, and its rows of the
+    two indexes."""
 
     folder: Path
     files: list = field(default_factory=list)
+    sums: dict = field(default_factory=dict)
     sprites: list = field(default_factory=list)
     clips: list = field(default_factory=list)
 
     def write(self, path, data):
         file = self.folder / path
         file.parent.mkdir(parents=True, exist_ok=True)
-        file.write_bytes(data.encode() if isinstance(data, str) else data)
+        data = data.encode() if isinstance(data, str) else data
+        file.write_bytes(data)
         self.files.append(path)
+        self.sums[path] = checksum(data)
 
 
 @dataclass

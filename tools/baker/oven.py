@@ -3,11 +3,14 @@
 import json
 import multiprocessing
 import os
+import posixpath
 from concurrent.futures import ProcessPoolExecutor, as_completed
 
-from .job import BakeError, Output
+from .job import BakeError, Output, checksum
 
 LEDGER = ".bake/ledger.json"
+LIST = "files.tsv"  # Every file that the game reads, which it checks as it reads them.
+OWN = posixpath.dirname(LEDGER) + "/"  # The baker's own files, which the game never reads.
 
 # Workers inherit these by forking: jobs hold closures, which cannot be sent to them.
 _jobs = _folder = None
@@ -22,9 +25,17 @@ def _work(target):
         error = f"{job.origin}: {fault}"
     except Exception as fault:  # One odd source must not stop everything else.
         error = f"{job.origin}: {fault!r}"
-    record = {"fingerprint": job.fingerprint, "files": output.files, "sprites": output.sprites,
-              "clips": output.clips}
+    record = {"fingerprint": job.fingerprint, "files": output.files, "sums": output.sums,
+              "sprites": output.sprites, "clips": output.clips}
     return target, record, error
+
+
+def _list(sums):
+    """A line for each file, and last one for the list itself, by the lines above: a list that was
+    cut short or changed then shows itself damaged."""
+    lines = "".join(f"{path}\t{size}\t{crc}\n" for path, (size, crc) in sorted(sums.items()))
+    size, crc = checksum(lines.encode())
+    return f"{lines}{LIST}\t{size}\t{crc}\n"
 
 
 class Oven:
@@ -56,20 +67,36 @@ class Oven:
                 self._save()
 
     def finish(self):
-        """Removes what no source makes any more, and writes the indexes."""
-        if self._earlier:
+        """Removes what no source makes any more, and writes the indexes and the list."""
+        unsummed = [record for record in self.current.values() if "sums" not in record]
+        for record in unsummed:  # Baked before the list was kept: what it wrote is taken as it is.
+            record["sums"] = {path: checksum((self.folder / path).read_bytes())
+                              for path in record["files"]}
+        if self._earlier or unsummed:
             kept = {path for record in self.current.values() for path in record["files"]}
             for record in self._earlier.values():
                 self._remove(set(record["files"]) - kept)
             self._earlier = {}
             self._save()
+        listed = {path: sums for record in self.current.values()
+                  for path, sums in record["sums"].items() if not path.startswith(OWN)}
         for index in ("sprites", "clips"):
             rows = sorted(row for record in self.current.values() for row in record[index])
-            self._replace(f"{index}.tsv", "".join(f"{row}\n" for row in rows))
+            text = "".join(f"{row}\n" for row in rows)
+            listed[f"{index}.tsv"] = self._replace(f"{index}.tsv", text)
+        self._replace(LIST, _list(listed))
 
     def _is_fresh(self, record, job):
         return record["fingerprint"] == job.fingerprint and all(
-            os.path.exists(f"{self.folder}/{path}") for path in record["files"])
+            self._is_whole(path, record.get("sums", {}).get(path)) for path in record["files"])
+
+    def _is_whole(self, path, sums):
+        """Whether the file is still there, and of the size it was written with."""
+        try:
+            size = os.path.getsize(self.folder / path)
+        except OSError:
+            return False
+        return sums is None or size == sums[0]
 
     def _run(self, jobs):
         global _jobs, _folder
@@ -103,8 +130,10 @@ class Oven:
         self._replace(LEDGER, json.dumps(self._earlier | self.current))
 
     def _replace(self, path, text):
-        file = self.folder / path
-        if not file.exists() or file.read_text() != text:
+        """Writes the file unless it holds the text already. Returns its size and checksum."""
+        file, data = self.folder / path, text.encode()
+        if not file.exists() or file.read_bytes() != data:
             draft = file.with_suffix(".draft")
-            draft.write_text(text)
+            draft.write_bytes(data)
             draft.replace(file)
+        return checksum(data)

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+
+#include "platform/base/log.h"
+#include "platform/storage/content_list.h"
 
 namespace Assets {
 namespace {
@@ -28,11 +32,13 @@ std::string FindFolder() {
   return (std::filesystem::path(base ? base.get() : ".") / "../content").lexically_normal();
 }
 
-}  // namespace
+std::string& ChosenFolder() {
+  static std::string folder = FindFolder();
+  return folder;
+}
 
-std::optional<std::string> Read(std::string_view name) {
-  if (const auto standIn = StandIns().find(name); standIn != StandIns().end())
-    return standIn->second;
+/// A file's bytes as they are, or nothing when it is missing.
+std::optional<std::string> ReadFile(std::string_view name) {
   const Stream stream = Open(name);
   if (!stream) return std::nullopt;
   char first;
@@ -46,11 +52,56 @@ std::optional<std::string> Read(std::string_view name) {
   return bytes;
 }
 
+std::optional<ContentList> ReadList() {
+  std::optional<std::string> text = ReadFile(ContentList::kName);
+  if (!text) return std::nullopt;
+  std::optional<ContentList> list = ContentList::Parse(std::move(*text));
+  if (!list)
+    Log::Error("The list {} is damaged: the content is read unchecked", ContentList::kName);
+  return list;
+}
+
+/// Read when first wanted, on whichever thread that is: pictures are decoded on several at once.
+struct TheList {
+  std::mutex reading;
+  std::optional<std::optional<ContentList>> read;
+};
+
+TheList& List() {
+  static TheList list;
+  return list;
+}
+
+/// The list of the content, or nothing when the content has none that is whole.
+const ContentList* Checks() {
+  TheList& list = List();
+  const std::lock_guard lock(list.reading);
+  if (!list.read) list.read = ReadList();
+  return *list.read ? &**list.read : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(std::string_view name) {
+  if (const auto standIn = StandIns().find(name); standIn != StandIns().end())
+    return standIn->second;
+  std::optional<std::string> bytes = ReadFile(name);
+  const ContentList* list = Checks();
+  const std::optional<std::string> fault = list ? list->Fault(name, bytes) : std::nullopt;
+  if (!fault) return bytes;
+  Log::Error("The content file {} {}, so it is read as missing", name, *fault);
+  return std::nullopt;
+}
+
 bool Exists(std::string_view name) {
   if (const auto standIn = StandIns().find(name); standIn != StandIns().end()) {
     return standIn->second.has_value();
   }
-  return Open(name) != nullptr;
+  const ContentList* list = Checks();
+  const ContentList::Entry* entry = list ? list->Find(name) : nullptr;
+  if (list && !entry) return false;
+  const Stream stream = Open(name);
+  return stream && (!entry || SDL_RWsize(stream.get()) == static_cast<Sint64>(entry->size));
 }
 
 void StandIn(std::string_view name, std::optional<std::string> bytes) {
@@ -68,9 +119,12 @@ std::string Url(std::string_view name) {
   return url;
 }
 
-const std::string& Folder() {
-  static const std::string folder = FindFolder();
-  return folder;
+const std::string& Folder() { return ChosenFolder(); }
+
+void UseFolder(std::string folder) {
+  ChosenFolder() = std::move(folder);
+  const std::lock_guard lock(List().reading);
+  List().read.reset();
 }
 
 }  // namespace Assets

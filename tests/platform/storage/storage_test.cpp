@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -24,6 +25,96 @@ TEST(Assets, OnlyFilesAreRead) {
   EXPECT_TRUE(Json::Load("sprites.tsv").IsNull());
   EXPECT_THAT(Log::TakeErrors(),
               ElementsAre(HasSubstr("core/nothing.json"), HasSubstr("Malformed")));
+}
+
+TEST(Assets, TheBakedContentIsReadByItsList) {
+  EXPECT_TRUE(Assets::Exists("sprites.tsv"));
+  EXPECT_FALSE(Assets::Exists(".bake/ledger.json"));
+  EXPECT_FALSE(Assets::Read(".bake/ledger.json"));
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(".bake/ledger.json is not in the list")));
+}
+
+/// A content folder with its list, and a file of each kind that the list refuses.
+class ContentFolder : public testing::Test {
+ protected:
+  static constexpr std::string_view kList =
+      "changed.txt\t4\t44530ac7\n"  // Of "plam".
+      "deep/kept.json\t2\ta3a6bf43\n"
+      "gone.txt\t4\tfa39e735\n"
+      "grown.txt\t4\tc68a3cbd\n"  // Of "pear".
+      "kept.txt\t5\ta92ed050\n"
+      "files.tsv\t110\t924baae6\n";
+
+  void SetUp() override {
+    for (const auto& [name, bytes] : {std::pair{"kept.txt", "apple"},
+                                      {"deep/kept.json", "{}"},
+                                      {"grown.txt", "pears"},
+                                      {"changed.txt", "plum"},
+                                      {"stray.txt", "fig"}}) {
+      Files::Write(folder_.Path() + "/" + name, bytes);
+    }
+    UseList(kList);
+  }
+
+  void UseList(std::optional<std::string_view> list) {
+    const std::string path = folder_.Path() + "/files.tsv";
+    list ? Files::Write(path, *list) : Files::Delete(path);
+    Assets::UseFolder(folder_.Path());
+  }
+
+ private:
+  Files::TemporaryFolder folder_;
+};
+
+TEST_F(ContentFolder, AFileThatDiffersFromTheListIsNamedAndReadAsMissing) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"grown.txt", "has 5 bytes, where the list says 4"},
+      {"changed.txt", "differs from the list by its checksum"},
+      {"stray.txt", "is not in the list"},
+      {"gone.txt", "is listed but missing"},
+  };
+  for (const auto& [name, fault] : refused) {
+    EXPECT_FALSE(Assets::Read(name)) << name;
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(AllOf(HasSubstr(name), HasSubstr(fault))));
+  }
+  EXPECT_EQ(Assets::Read("kept.txt"), "apple");
+  EXPECT_EQ(Assets::Read("deep/kept.json"), "{}");
+  // Neither listed nor there, it is only missing, as whoever wanted it says.
+  EXPECT_FALSE(Assets::Read("nothing.txt"));
+  EXPECT_FALSE(Assets::Read("deep"));
+  Assets::StandIn("grown.txt", "plums");
+  EXPECT_EQ(Assets::Read("grown.txt"), "plums");
+}
+
+TEST_F(ContentFolder, ExistsAsksTheListAndTheSizeAndTellsNothing) {
+  EXPECT_TRUE(Assets::Exists("kept.txt"));
+  EXPECT_TRUE(Assets::Exists("changed.txt"));  // Only reading it finds the changed byte.
+  for (const char* name : {"grown.txt", "stray.txt", "gone.txt", "nothing.txt", "deep"}) {
+    EXPECT_FALSE(Assets::Exists(name)) << name;
+  }
+}
+
+TEST_F(ContentFolder, WithoutAWholeListTheContentIsReadUnchecked) {
+  const std::string list(kList);
+  const std::string damaged[] = {
+      list.substr(0, list.rfind("files.tsv")),            // Without its last line,
+      list.substr(0, list.size() - 1),                    // cut inside it,
+      std::string(list).replace(list.find('4'), 1, "5"),  // with a line changed,
+      list + "late.txt\t1\t00000000\n",                   // with a line after it,
+      "",                                                 // empty,
+      // or whole, but out of order.
+      "deep/kept.json\t2\ta3a6bf43\nchanged.txt\t4\t44530ac7\ngone.txt\t4\tfa39e735\n"
+      "grown.txt\t4\tc68a3cbd\nkept.txt\t5\ta92ed050\nfiles.tsv\t110\t7f0de97b\n",
+  };
+  for (const std::string& text : damaged) {
+    UseList(text);
+    EXPECT_EQ(Assets::Read("grown.txt"), "pears") << text;
+    EXPECT_EQ(Assets::Read("stray.txt"), "fig");
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("files.tsv is damaged")));
+  }
+  UseList(std::nullopt);
+  EXPECT_EQ(Assets::Read("grown.txt"), "pears");
+  EXPECT_TRUE(Assets::Exists("stray.txt"));
 }
 
 TEST(Files, NamesThatCouldLeaveAFolderAreNotPlain) {

@@ -1,5 +1,10 @@
 #include "platform/animation/skeleton_data.h"
 
+#include <fmt/format.h>
+
+#include <variant>
+
+#include "platform/storage/assets.h"
 #include "platform/storage/json.h"
 
 namespace {
@@ -52,6 +57,15 @@ SkeletonData::Animation ReadAnimation(const SkeletonData& data, const Json& anim
   return read;
 }
 
+/// The file as JSON, or what is wrong with it.
+std::variant<Json, std::string> ReadQuietly(const std::string& file) {
+  const std::optional<std::string> text = Assets::Read(file);
+  if (!text) return file + " is missing";
+  std::optional<Json> json = Json::Parse(*text);
+  if (!json) return file + " is damaged";
+  return std::move(*json);
+}
+
 SkeletonData Read(const std::string& name) {
   SkeletonData data{.name = name, .bones = {{.name = "root"}}};
   const Json skin = Json::Load(name + ".skin.json");
@@ -75,6 +89,29 @@ SkeletonAsset SkeletonData::Load(const std::string& name) {
   SkeletonAsset& asset = loaded[name];
   if (!asset) asset = std::make_shared<SkeletonData>(Read(name));
   return asset;
+}
+
+std::optional<std::string> SkeletonData::FaultOf(const std::string& name,
+                                                 std::span<const std::string_view> animations) {
+  const std::string skinFile = name + ".skin.json";
+  const std::variant<Json, std::string> skin = ReadQuietly(skinFile);
+  if (const auto* fault = std::get_if<std::string>(&skin)) return *fault;
+  const std::vector<Json> bones = std::get<Json>(skin)["bones"].Items();
+  if (bones.empty()) return skinFile + " has no bones";
+  for (const Json& bone : bones) {
+    if (bone["sprite"].IsString() && !Sprite::Exists(bone["sprite"].AsString())) {
+      return fmt::format("{} names no picture \"{}\"", skinFile, bone["sprite"].AsString());
+    }
+  }
+  const std::string rigFile = "rigs/" + std::get<Json>(skin)["rig"].AsString() + ".json";
+  const std::variant<Json, std::string> rig = ReadQuietly(rigFile);
+  if (const auto* fault = std::get_if<std::string>(&rig)) return *fault;
+  for (const std::string_view animation : animations) {
+    if (!std::get<Json>(rig)["animations"][animation].IsObject()) {
+      return fmt::format("{} has no animation \"{}\"", rigFile, animation);
+    }
+  }
+  return std::nullopt;
 }
 
 int SkeletonData::BoneIndex(std::string_view boneName) const {

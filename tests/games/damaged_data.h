@@ -24,9 +24,9 @@ void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes);
 /// Every damage of every file in a game's table is one test case.
 class DamagedData : public testing::TestWithParam<std::tuple<DataOfScene, Damage>> {};
 
-inline auto EveryDamageOf(std::vector<DataOfScene> files) {
+inline auto EveryDamageOf(const std::vector<DataOfScene>& files) {
   return testing::Combine(
-      testing::ValuesIn(std::move(files)),
+      testing::ValuesIn(files),
       testing::Values(Damage::CutInHalf, Damage::Emptied, Damage::EmptyObject, Damage::Missing));
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/manager_scenes.h"
 #include "games/arcade/safari/controller.h"
 #include "games/arcade/safari/herd.h"
 #include "games/damaged_data.h"
@@ -208,6 +209,20 @@ TEST(SafariPlaces, TheFileGivesThePlaceItsAnimalsOrWhyTheyCannotBeShown) {
   }
   EXPECT_EQ(Safari::ReadHerd(LevelFile::Parse("{"), "savannah", kManners).fault,
             "games/arcade/safari/places.json is damaged");
+}
+
+TEST(SafariPlaces, ACoverThatIsNoPictureIsLeftOutWithOneLine) {
+  const Json place = Json::Parse(*Assets::Read(Safari::kPlacesFile)).value();
+  std::vector<Json::Member> places = place.Members();
+  places[0].second =
+      Json::Object({{"animals", place["savannah"]["animals"]},
+                    {"covers", Json::Array({"no/bush", "kit/scenery/rock", "no/rock"})}});
+  ASSERT_EQ(places[0].first, "savannah");
+  Assets::StandIn(Safari::kPlacesFile, Json::Object(places).Write());
+  Child::Open("Safari0");
+  Child::Wait(1);
+  EXPECT_EQ(ManagerScenes::activeScene, "Safari0");
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"no/bush\"")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Safari, DamagedData,

@@ -117,6 +117,21 @@ void SetAnimals(Controller& game, const LevelFile& places, const char* place) {
   }
 }
 
+/// The pictures that the spots hide behind, in turn. They only dress the place, so one that is no
+/// picture is left out, with one line.
+std::vector<std::string> CoversOf(const Json& place) {
+  std::vector<std::string> covers;
+  bool told = false;
+  for (const Json& cover : place["covers"].Items()) {
+    if (Sprite::Exists(cover.AsString())) {
+      covers.push_back(cover.AsString());
+    } else if (!std::exchange(told, true)) {
+      Log::Error("{} gives a cover that is no picture: \"{}\"", kPlacesFile, cover.AsString());
+    }
+  }
+  return covers;
+}
+
 void Build(Node& scene, int level) {
   const LevelSetup& setup = kLevels[level];
   const LevelFile places = LevelFile::Read(kPlacesFile);
@@ -138,10 +153,9 @@ void Build(Node& scene, int level) {
   constexpr float kNarrowest = 1000, kWidestSpread = 1.4f;
   Node& canvas = AddCanvas(scene, "Safari", 0, camera);
   const Vec2 spread{std::min(canvas.Size().x / kNarrowest, kWidestSpread), 1};
-  const std::vector<Json> covers = place["covers"].Items();
+  const std::vector<std::string> covers = CoversOf(place);
   for (size_t i = 0; i < kSpots.size(); ++i) {
-    AddSpot(canvas, game, kSpots[i] * spread,
-            covers.empty() ? "" : covers[i % covers.size()].AsString());
+    AddSpot(canvas, game, kSpots[i] * spread, covers.empty() ? "" : covers[i % covers.size()]);
   }
   AddAlbum(canvas, game, 125 * spread.x);
   AddRumi(canvas, game, -372 * spread.x);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
 #include <variant>
 
 #include "platform/storage/assets.h"
@@ -57,6 +59,24 @@ SkeletonData::Animation ReadAnimation(const SkeletonData& data, const Json& anim
   return read;
 }
 
+/// Whether an animation keeps its figure in sight: it moves no bone further than this, in design
+/// pixels, and grows none more than this many times.
+bool KeepsInSight(const Json& animation) {
+  constexpr float kFarthestMove = 500, kMostGrowth = 4;
+  constexpr float kAnyTurn = std::numeric_limits<float>::infinity();
+  for (const auto& [bone, channels] : animation["bones"].Members()) {
+    for (const auto& [channel, keys] : channels.Members()) {
+      const float limit = channel == "x" || channel == "y"             ? kFarthestMove
+                          : channel == "scaleX" || channel == "scaleY" ? kMostGrowth
+                                                                       : kAnyTurn;
+      for (const Json& key : keys.Items()) {
+        if (std::abs(key[1].AsFloat()) > limit) return false;  // As the curve reads it.
+      }
+    }
+  }
+  return true;
+}
+
 /// The file as JSON, or what is wrong with it.
 std::variant<Json, std::string> ReadQuietly(const std::string& file) {
   const std::optional<std::string> text = Assets::Read(file);
@@ -107,8 +127,11 @@ std::optional<std::string> SkeletonData::FaultOf(const std::string& name,
   const std::variant<Json, std::string> rig = ReadQuietly(rigFile);
   if (const auto* fault = std::get_if<std::string>(&rig)) return *fault;
   for (const std::string_view animation : animations) {
-    if (!std::get<Json>(rig)["animations"][animation].IsObject()) {
-      return fmt::format("{} has no animation \"{}\"", rigFile, animation);
+    const Json read = std::get<Json>(rig)["animations"][animation];
+    if (!read.IsObject()) return fmt::format("{} has no animation \"{}\"", rigFile, animation);
+    if (!KeepsInSight(read)) {
+      return fmt::format("{} has an animation \"{}\" that takes the figure out of sight", rigFile,
+                         animation);
     }
   }
   return std::nullopt;

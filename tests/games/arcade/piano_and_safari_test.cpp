@@ -193,6 +193,10 @@ TEST(SafariPlaces, TheFileGivesThePlaceItsAnimalsOrWhyTheyCannotBeShown) {
   Assets::StandIn("games/arcade/safari/stiff.skin.json",
                   R"({"rig": "lock", "bones": [{"name": "body"}]})");
   Assets::StandIn("games/arcade/safari/torn.skin.json", R"({"rig": )");
+  Assets::StandIn("games/arcade/safari/far.skin.json",
+                  R"({"rig": "far", "bones": [{"name": "body"}]})");
+  Assets::StandIn("rigs/far.json", R"({"animations": {"Idle": {"bones": {"body": {"rotate":
+      [[0, 1e6]]}}}, "Hop": {"bones": {"body": {"y": [[0, 0], [0.5, 1e6]]}}}}})");
   for (const auto& [animals, fault] : std::initializer_list<std::pair<const char*, const char*>>{
            {"", "places.json has no animals in \"savannah\""},
            {R"("zebra", "zebra")", "places.json names an animal of \"savannah\" twice"},
@@ -202,6 +206,8 @@ TEST(SafariPlaces, TheFileGivesThePlaceItsAnimalsOrWhyTheyCannotBeShown) {
            {R"("bare")", "bare.skin.json has no bones"},
            {R"("blank")", "blank.skin.json names no picture \"no/picture\""},
            {R"("stiff")", "rigs/lock.json has no animation \"Idle\""},
+           {R"("far")",
+            "rigs/far.json has an animation \"Hop\" that takes the figure out of sight"},
        }) {
     const Safari::Herd refused = read(animals);
     EXPECT_THAT(refused.fault, testing::HasSubstr(fault)) << animals;

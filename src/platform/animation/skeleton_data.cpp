@@ -125,7 +125,9 @@ std::optional<std::string> SkeletonData::FaultOf(const std::string& name,
   }
   const std::string rigFile = "rigs/" + std::get<Json>(skin)["rig"].AsString() + ".json";
   const std::variant<Json, std::string> rig = ReadQuietly(rigFile);
-  if (const auto* fault = std::get_if<std::string>(&rig)) return *fault;
+  if (const auto* fault = std::get_if<std::string>(&rig)) {
+    return fmt::format("{}, the rig of {}", *fault, skinFile);
+  }
   for (const std::string_view animation : animations) {
     const Json read = std::get<Json>(rig)["animations"][animation];
     if (!read.IsObject()) return fmt::format("{} has no animation \"{}\"", rigFile, animation);

@@ -26,7 +26,10 @@ Herd ReadHerd(const LevelFile& places, std::string_view place,
     if (!animal.IsString() || std::ranges::find(herd.skins, skin) != herd.skins.end()) {
       return refused(fmt::format("names an animal of \"{}\" twice, or by no name", place));
     }
-    if (auto fault = SkeletonData::FaultOf(skin, manners)) return {.fault = *fault};
+    if (auto fault = SkeletonData::FaultOf(skin, manners)) {
+      return refused(
+          fmt::format("has an animal \"{}\" that cannot be shown: {}", animal.AsString(), *fault));
+    }
     herd.skins.push_back(skin);
   }
   if (herd.skins.empty()) return refused(fmt::format("has no animals in \"{}\"", place));

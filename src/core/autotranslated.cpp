@@ -3,7 +3,6 @@
 #include "core/helpers/routines.h"
 #include "core/manager_user.h"
 #include "platform/render/text.h"
-#include "platform/storage/json.h"
 
 namespace {
 
@@ -16,11 +15,17 @@ const Translation* ForPlayer(const std::vector<Translation>& translations) {
 
 }  // namespace
 
-std::vector<TextTranslation> Translations(const std::string& table, const std::string& name) {
+std::vector<TextTranslation> TranslationsOf(const Json& entry) {
   std::vector<TextTranslation> translations;
-  for (const auto& [language, text] : Json::Load(table + ".labels.json")[name].Members()) {
-    translations.push_back({language, text.AsString()});
+  for (const auto& [language, text] : entry.Members()) {
+    if (text.IsString()) translations.push_back({language, text.AsString()});
   }
+  return translations;
+}
+
+std::vector<TextTranslation> Translations(const std::string& table, const std::string& name) {
+  std::vector<TextTranslation> translations =
+      TranslationsOf(Json::Load(table + ".labels.json")[name]);
   if (translations.empty()) Log::Error("The labels \"{}\" have no \"{}\"", table, name);
   return translations;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/image.h"
+#include "platform/storage/json.h"
 
 /// The entries of one name in a table of labels: Translations("menu/finish", "well_done").
 /// A name that the table lacks logs an error.
@@ -9,6 +10,8 @@ struct TextTranslation {
   std::string Text;
 };
 std::vector<TextTranslation> Translations(const std::string& table, const std::string& name);
+/// The entries of one name as a table of labels holds them: {"es": "Bosque", "en": "Forest"}.
+std::vector<TextTranslation> TranslationsOf(const Json& entry);
 
 /// Puts the player's language into the Text on its node, once: a change of language builds every
 /// screen anew. Without an entry for that language the label stays as it is.

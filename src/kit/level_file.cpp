@@ -5,8 +5,9 @@
 #include "kit/scene_limits.h"
 #include "platform/storage/assets.h"
 
-LevelFile LevelFile::Read(std::string_view name) {
-  const std::optional<std::string> text = Assets::Read(name);
+LevelFile LevelFile::Read(std::string_view name) { return Parse(Assets::Read(name)); }
+
+LevelFile LevelFile::Parse(const std::optional<std::string>& text) {
   if (!text) return {.fault = "is missing"};
   std::optional<Json> json = Json::Parse(*text);
   if (!json) return {.fault = "is damaged"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ struct LevelFile {
   std::string fault;  ///< Empty once the file has been read: else "is missing" or "is damaged".
 
   static LevelFile Read(std::string_view name);
+  /// From its text, which is nothing when the file is missing.
+  static LevelFile Parse(const std::optional<std::string>& text);
 };
 
 /// Refuses the level over one of its files, and takes the child back to the menu:

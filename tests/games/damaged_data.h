@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +18,8 @@ struct DataOfScene {
 /// Opens the scene with its file damaged, and expects the level to be refused in one error line
 /// that names the scene and the file, and the child to be back in the menu.
 void ExpectRefused(const DataOfScene& data, Damage damage);
+/// The same, with these bytes in place of the file, or none.
+void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes);
 
 /// Every damage of every file in a game's table is one test case.
 class DamagedData : public testing::TestWithParam<std::tuple<DataOfScene, Damage>> {};

@@ -31,7 +31,11 @@ constexpr const char* kDamageNames[]{"CutInHalf", "Emptied", "Object", "Missing"
 void ExpectRefused(const DataOfScene& data, Damage damage) {
   const std::optional<std::string> bytes = Assets::Read(data.file);
   ASSERT_TRUE(bytes) << data.file << " is not in the content";
-  Assets::StandIn(data.file, Damaged(*bytes, damage));
+  ExpectRefused(data, Damaged(*bytes, damage));
+}
+
+void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes) {
+  Assets::StandIn(data.file, std::move(bytes));
   Child::Open(data.scene);
   EXPECT_TRUE(Child::WaitForScene("Menu"));
   EXPECT_THAT(Log::TakeErrors(),

@@ -1,5 +1,12 @@
 #include "platform/animation/skeleton_data.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+#include <variant>
+
+#include "platform/storage/assets.h"
 #include "platform/storage/json.h"
 
 namespace {
@@ -52,6 +59,33 @@ SkeletonData::Animation ReadAnimation(const SkeletonData& data, const Json& anim
   return read;
 }
 
+/// Whether an animation keeps its figure in sight: it moves no bone further than this, in design
+/// pixels, and grows none more than this many times.
+bool KeepsInSight(const Json& animation) {
+  constexpr float kFarthestMove = 500, kMostGrowth = 4;
+  constexpr float kAnyTurn = std::numeric_limits<float>::infinity();
+  for (const auto& [bone, channels] : animation["bones"].Members()) {
+    for (const auto& [channel, keys] : channels.Members()) {
+      const float limit = channel == "x" || channel == "y"             ? kFarthestMove
+                          : channel == "scaleX" || channel == "scaleY" ? kMostGrowth
+                                                                       : kAnyTurn;
+      for (const Json& key : keys.Items()) {
+        if (std::abs(key[1].AsFloat()) > limit) return false;  // As the curve reads it.
+      }
+    }
+  }
+  return true;
+}
+
+/// The file as JSON, or what is wrong with it.
+std::variant<Json, std::string> ReadQuietly(const std::string& file) {
+  const std::optional<std::string> text = Assets::Read(file);
+  if (!text) return file + " is missing";
+  std::optional<Json> json = Json::Parse(*text);
+  if (!json) return file + " is damaged";
+  return std::move(*json);
+}
+
 SkeletonData Read(const std::string& name) {
   SkeletonData data{.name = name, .bones = {{.name = "root"}}};
   const Json skin = Json::Load(name + ".skin.json");
@@ -75,6 +109,34 @@ SkeletonAsset SkeletonData::Load(const std::string& name) {
   SkeletonAsset& asset = loaded[name];
   if (!asset) asset = std::make_shared<SkeletonData>(Read(name));
   return asset;
+}
+
+std::optional<std::string> SkeletonData::FaultOf(const std::string& name,
+                                                 std::span<const std::string_view> animations) {
+  const std::string skinFile = name + ".skin.json";
+  const std::variant<Json, std::string> skin = ReadQuietly(skinFile);
+  if (const auto* fault = std::get_if<std::string>(&skin)) return *fault;
+  const std::vector<Json> bones = std::get<Json>(skin)["bones"].Items();
+  if (bones.empty()) return skinFile + " has no bones";
+  for (const Json& bone : bones) {
+    if (bone["sprite"].IsString() && !Sprite::Exists(bone["sprite"].AsString())) {
+      return fmt::format("{} names no picture \"{}\"", skinFile, bone["sprite"].AsString());
+    }
+  }
+  const std::string rigFile = "rigs/" + std::get<Json>(skin)["rig"].AsString() + ".json";
+  const std::variant<Json, std::string> rig = ReadQuietly(rigFile);
+  if (const auto* fault = std::get_if<std::string>(&rig)) {
+    return fmt::format("{}, the rig of {}", *fault, skinFile);
+  }
+  for (const std::string_view animation : animations) {
+    const Json read = std::get<Json>(rig)["animations"][animation];
+    if (!read.IsObject()) return fmt::format("{} has no animation \"{}\"", rigFile, animation);
+    if (!KeepsInSight(read)) {
+      return fmt::format("{} has an animation \"{}\" that takes the figure out of sight", rigFile,
+                         animation);
+    }
+  }
+  return std::nullopt;
 }
 
 int SkeletonData::BoneIndex(std::string_view boneName) const {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,12 @@ struct SkeletonData {
 
   /// A baked skin, such as "kit/cast/momo". A missing one logs an error and has only its root.
   static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+
+  /// Why a skin cannot show a figure that plays those animations, with the file at fault, such as
+  /// "rigs/safari.json is damaged" or "rigs/safari.json has no animation \"Hop\"". It logs nothing,
+  /// and gives nothing when the skin, its rig and its pictures can all be read.
+  static std::optional<std::string> FaultOf(const std::string& name,
+                                            std::span<const std::string_view> animations);
 
   /// -1 when there is none.
   int BoneIndex(std::string_view boneName) const;

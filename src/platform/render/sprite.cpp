@@ -38,14 +38,21 @@ Catalogue ReadCatalogue() {
   return catalogue;
 }
 
+const Catalogue& TheCatalogue() {
+  static const Catalogue& catalogue = *new Catalogue(ReadCatalogue());
+  return catalogue;
+}
+
 }  // namespace
 
 Sprite Sprite::Load(std::string_view name) {
-  static const Catalogue& catalogue = *new Catalogue(ReadCatalogue());
+  const Catalogue& catalogue = TheCatalogue();
   if (const auto found = catalogue.find(name); found != catalogue.end()) return found->second;
   Log::Error("No picture is named \"{}\"", name);
   return {};
 }
+
+bool Sprite::Exists(std::string_view name) { return TheCatalogue().contains(name); }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
   const Vec2 size(bitmap.width, bitmap.height);

@@ -20,6 +20,8 @@ struct Sprite {
 
   /// A baked picture, such as "kit/hand" or "emoji/tulip". A missing one logs an error.
   static Sprite Load(std::string_view name);
+  /// Whether a baked picture has that name, without logging.
+  static bool Exists(std::string_view name);
   static Sprite FromBitmap(Bitmap bitmap);
 
   /// A part of the picture, given in shares of it from (0, 0) at the lower left to (1, 1).

@@ -167,6 +167,12 @@ int Json::AsInt(int fallback) const {
   return Fits<int>(Get<double>()) ? static_cast<int>(*Get<double>()) : fallback;
 }
 
+std::optional<int> Json::AsWhole() const {
+  const double* number = Get<double>();
+  if (!Fits<int>(number) || *number != std::trunc(*number)) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
 bool Json::AsBool(bool fallback) const { return Get<bool>() ? *Get<bool>() : fallback; }
 
 std::string Json::AsString(std::string fallback) const {

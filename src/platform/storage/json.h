@@ -52,6 +52,9 @@ class Json {
   bool AsBool(bool fallback = false) const;
   std::string AsString(std::string fallback = {}) const;
 
+  /// The number, when it is a whole one that an int holds: 2 and 2.0, but not 2.5 or "2".
+  std::optional<int> AsWhole() const;
+
  private:
   struct Value;
 

@@ -2,6 +2,7 @@
 
 #include "core/manager_scenes.h"
 #include "games/arcade/bubbles/controller.h"
+#include "games/damaged_data.h"
 #include "menu/finish/finish_screen.h"
 #include "playtest/child.h"
 
@@ -99,25 +100,60 @@ TEST_F(BubblePlay, HurriedShotsIntoOnePileLoseOnce) {
   EXPECT_FALSE(Menu::FinishScreen::game_result_victory);
 }
 
-TEST(BubbleBoards, OneWithAColourThatHasNoPictureIsRefusedBeforeAnyIsBuilt) {
+TEST(BubbleBoards, OneThatCannotBePlayedIsRefusedBeforeAnyIsBuilt) {
+  const std::vector<std::string> tall(19, "0 1 . .");
   const struct {
-    const char* row;
+    std::vector<std::string> rows;
     std::vector<int> order;
-  } kCases[]{{"0 1 7 .", {}}, {"0 1 6 .", {}}, {"0 1 . .", {0, 9}}, {"0 1 . .", {-1}}};
+  } kCases[]{
+      {{"0 1 7 ."}, {}},           {{"0 1 6 ."}, {}}, {{"0 1 . ."}, {0, 9}}, {{"0 1 . ."}, {-1}},
+      {{"0 1 . ."}, {kUnknown}},   {{"0 1 x ."}, {}}, {{". . . ."}, {}},     {{"0"}, {}},
+      {{"0 0 0 0 0 0 0 0 0"}, {}}, {tall, {}}};
   Child::Open("Bubbles1");
-  for (const auto& [row, order] : kCases) {
+  for (const auto& [rows, order] : kCases) {
     ManagerScenes::LoadScene("Bubbles2");
     Scenes::RunPendingOperations();
     const Ref game = Child::Find<Controller>();
-    game->allLevels.back() = Config::Parse("Spoilt", {row});
+    game->allLevels.back() = Config::Parse("Spoilt", rows);
     game->allLevels.back().order = order;
     Child::Frame();
-    EXPECT_TRUE(game->GetBoard().Occupied().empty()) << row;
+    EXPECT_TRUE(game->GetBoard().Occupied().empty()) << rows[0];
     EXPECT_FALSE(Child::Find<Bubble>()) << "no ball in the cannon";
-    EXPECT_TRUE(Child::WaitForScene("Menu")) << row;
-    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Spoilt\""))) << row;
+    EXPECT_TRUE(Child::WaitForScene("Menu")) << rows[0];
+    EXPECT_THAT(Log::TakeErrors(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"Spoilt\""),
+                                                    testing::HasSubstr(kBoardsFile))))
+        << rows[0];
   }
 }
+
+TEST(BubbleBoards, TheFileGivesTheBoardsOfTheLevelOrWhyItCannot) {
+  constexpr const char* kNames[]{"A", "B"};
+  const auto read = [&](const char* text) { return ReadBoards(LevelFile::Parse(text), kNames); };
+  const BoardBook book = read(
+      R"({"B": {"rows": ["2 ."]}, "A": {"rows": ["0 1", ""], "order": [1, 0.0, 1.5, "0", -1]}})");
+  ASSERT_EQ(book.fault, "");
+  ASSERT_EQ(book.boards.size(), 2u);
+  EXPECT_EQ(book.boards[0].Name, "A");
+  EXPECT_EQ(book.boards[0].order, (std::vector{1, 0, kUnknown, kUnknown, -1}))
+      << "what is no whole number is no colour";
+  EXPECT_EQ(book.boards[1].grid(0, 0), 2);
+  EXPECT_EQ(read(R"({"A": {"rows": [3]}, "B": {"rows": ["0"]}})").boards[0].grid(0, 0), kUnknown);
+
+  for (const auto& [text, fault] : std::initializer_list<std::pair<const char*, const char*>>{
+           {R"({"A": {"rows": ["0"]}})", "has no board \"B\""},
+           {R"({"A": {"rows": ["0"]}, "B": {"rows": []}})", "has no board \"B\""},
+           {R"({"A": {"rows": "0"}, "B": {"rows": ["0"]}})", "has no board \"A\""},
+           {"[]", "has no board \"A\""},
+           {"{", "is damaged"}}) {
+    const BoardBook refused = read(text);
+    EXPECT_EQ(refused.fault, fault) << text;
+    EXPECT_TRUE(refused.boards.empty()) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bubbles, DamagedData, EveryDamageOf({{"Bubbles0", kBoardsFile}}),
+                         DamagedDataName);
 
 }  // namespace
 }  // namespace Bubbles

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/manager_scenes.h"
 #include "games/arcade/safari/controller.h"
+#include "games/arcade/safari/herd.h"
+#include "games/damaged_data.h"
 #include "menu/finish/finish_screen.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_player.h"
+#include "platform/storage/assets.h"
 #include "platform/time/time.h"
 #include "playtest/player.h"
 #include "playtest/players/piano_player.h"
@@ -171,5 +175,66 @@ TEST(SafariPlaces, APlaceWithoutAnimalsIsRefused) {
   EXPECT_TRUE(Child::WaitForScene("Menu"));
   EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Safari1\"")));
 }
+
+TEST(SafariPlaces, TheFileGivesThePlaceItsAnimalsOrWhyTheyCannotBeShown) {
+  constexpr std::string_view kManners[]{"Idle", "Hop"};
+  const auto read = [&](const std::string& animals) {
+    const std::string text = fmt::format(R"({{"savannah": {{"animals": [{}]}}}})", animals);
+    return Safari::ReadHerd(LevelFile::Parse(text), "savannah", kManners);
+  };
+  const Safari::Herd good = read(R"("zebra", "giraffe")");
+  ASSERT_EQ(good.fault, "");
+  EXPECT_EQ(good.skins,
+            (std::vector<std::string>{"games/arcade/safari/zebra", "games/arcade/safari/giraffe"}));
+
+  Assets::StandIn("games/arcade/safari/bare.skin.json", R"({"rig": "safari", "bones": []})");
+  Assets::StandIn("games/arcade/safari/blank.skin.json",
+                  R"({"rig": "safari", "bones": [{"name": "body", "sprite": "no/picture"}]})");
+  Assets::StandIn("games/arcade/safari/stiff.skin.json",
+                  R"({"rig": "lock", "bones": [{"name": "body"}]})");
+  Assets::StandIn("games/arcade/safari/torn.skin.json", R"({"rig": )");
+  Assets::StandIn("games/arcade/safari/far.skin.json",
+                  R"({"rig": "far", "bones": [{"name": "body"}]})");
+  Assets::StandIn("rigs/far.json", R"({"animations": {"Idle": {"bones": {"body": {"rotate":
+      [[0, 1e6]]}}}, "Hop": {"bones": {"body": {"y": [[0, 0], [0.5, 1e6]]}}}}})");
+  for (const auto& [animals, fault] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"", "places.json has no animals in \"savannah\""},
+           {R"("zebra", "zebra")", "places.json names an animal of \"savannah\" twice"},
+           {"3", "by no name"},
+           {R"("unicorn")", "games/arcade/safari/unicorn.skin.json is missing"},
+           {R"("torn")", "games/arcade/safari/torn.skin.json is damaged"},
+           {R"("bare")", "bare.skin.json has no bones"},
+           {R"("blank")", "blank.skin.json names no picture \"no/picture\""},
+           {R"("stiff")", "rigs/lock.json has no animation \"Idle\""},
+           {R"("far")",
+            "rigs/far.json has an animation \"Hop\" that takes the figure out of sight"},
+       }) {
+    const Safari::Herd refused = read(animals);
+    EXPECT_THAT(refused.fault, testing::HasSubstr(fault)) << animals;
+    EXPECT_TRUE(refused.skins.empty()) << animals;
+  }
+  EXPECT_EQ(Safari::ReadHerd(LevelFile::Parse("{"), "savannah", kManners).fault,
+            "games/arcade/safari/places.json is damaged");
+}
+
+TEST(SafariPlaces, ACoverThatIsNoPictureIsLeftOutWithOneLine) {
+  const Json place = Json::Parse(*Assets::Read(Safari::kPlacesFile)).value();
+  std::vector<Json::Member> places = place.Members();
+  places[0].second =
+      Json::Object({{"animals", place["savannah"]["animals"]},
+                    {"covers", Json::Array({"no/bush", "kit/scenery/rock", "no/rock"})}});
+  ASSERT_EQ(places[0].first, "savannah");
+  Assets::StandIn(Safari::kPlacesFile, Json::Object(places).Write());
+  Child::Open("Safari0");
+  Child::Wait(1);
+  EXPECT_EQ(ManagerScenes::activeScene, "Safari0");
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"no/bush\"")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Safari, DamagedData,
+                         EveryDamageOf({{"Safari0", Safari::kPlacesFile},
+                                        {"Safari0", "games/arcade/safari/zebra.skin.json"},
+                                        {"Safari4", "rigs/safari.json"}}),
+                         DamagedDataName);
 
 }  // namespace

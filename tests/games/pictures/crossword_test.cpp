@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/manager_scenes.h"
+#include "games/damaged_data.h"
 #include "games/pictures/crossword/controller.h"
 #include "platform/input/picking.h"
 #include "playtest/player.h"
@@ -108,6 +109,9 @@ TEST_F(WordSearch, BoardsThatCannotBeFilledAreRefused) {
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Crossword2")));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Crossword, DamagedData, EveryDamageOf({{"Crossword1", kPicturesFile}}),
+                         DamagedDataName);
 
 }  // namespace
 }  // namespace Crosswords

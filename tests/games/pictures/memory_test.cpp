@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/manager_scenes.h"
+#include "games/damaged_data.h"
 #include "games/pictures/memory/controller.h"
 #include "playtest/player.h"
 
@@ -81,6 +82,9 @@ TEST_F(Memory, BoardsThatCannotBeDealtAreRefused) {
     EXPECT_FALSE(Child::Find<Card>());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Memory, DamagedData, EveryDamageOf({{"Memory2", kDecksFile}}),
+                         DamagedDataName);
 
 }  // namespace
 }  // namespace FindPairs

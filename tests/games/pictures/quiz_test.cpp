@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/manager_scenes.h"
+#include "games/damaged_data.h"
 #include "games/pictures/quiz/controller.h"
+#include "games/pictures/quiz/dwellers.h"
 #include "playtest/player.h"
 
 namespace Quiz {
@@ -77,6 +79,51 @@ TEST(HabitatQuiz, ARoundCountsTheCardsDealtAndNoneAtAllIsRefused) {
   Child::Wait(1);
   EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Quiz2")));
 }
+
+TEST(HabitatQuiz, TheFilesGiveTheAnimalsAndNamesOfTheHabitatsOrWhyTheyCannot) {
+  constexpr Trait kOffered[]{Trait::Sea, Trait::Forest};
+  const std::string names = R"({"sea": {"en": "Sea"}, "forest": {"en": "Forest", "de": 3}})";
+  const auto read = [&](const std::string& animals, const std::string& labels) {
+    return ReadDwellers(LevelFile::Parse(animals), LevelFile::Parse(labels), kOffered);
+  };
+  const Dwellers good =
+      read(R"({"sea": {"crab": ["river"], "frog": ["forest"]}, "forest": {"fox": []}})", names);
+  ASSERT_EQ(good.fault, "");
+  ASSERT_EQ(good.animals.size(), 2u) << "the frog is at home in two of the boxes";
+  EXPECT_EQ(good.animals[1].trait, Trait::Forest);
+  ASSERT_EQ(good.names.size(), 2u);
+  EXPECT_EQ(good.names[1].size(), 1u) << "a name that is no text is left out";
+
+  const struct {
+    std::string animals, labels;
+    std::string fault;
+  } kCases[]{
+      {R"({"sea": {"crab": []}})", names, "animals.json has no animals of the habitat \"forest\""},
+      {R"({"sea": {"crab": []}, "forest": {}})", names, "has no animals of the habitat"},
+      {R"({"sea": {"crab": []}, "forest": {"unicorn-ish": []}})", names,
+       "has an animal \"unicorn-ish\" that is no picture"},
+      {R"({"sea": {"crab": ["moon"]}, "forest": {"fox": []}})", names,
+       "gives \"crab\" a home that is no habitat"},
+      {R"({"sea": {"crab": [3]}, "forest": {"fox": []}})", names, "a home that is no habitat"},
+      {R"({"sea": {"crab": ["forest"]}, "forest": {"fox": ["sea"]}})", names,
+       "has no animal at home in only one"},
+      {R"({"sea": {"crab": []}, "forest": {"fox": []}})", R"({"sea": {"en": "Sea"}})",
+       "habitats.labels.json has no names of the habitat \"forest\""},
+      {R"({"sea": {"crab": []}, "forest": {"fox": []}})", R"({"sea": {"en": 1}, "forest": {}})",
+       "labels.json has no names of the habitat \"sea\""},
+      {"[", names, "animals.json is damaged"},
+      {"{}", "", "labels.json is damaged"},
+  };
+  for (const auto& [animals, labels, fault] : kCases) {
+    const Dwellers refused = read(animals, labels);
+    EXPECT_THAT(refused.fault, testing::HasSubstr(fault)) << animals;
+    EXPECT_TRUE(refused.animals.empty()) << animals;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quiz, DamagedData,
+                         EveryDamageOf({{"Quiz2", kAnimalsFile}, {"Quiz2", kLabelsFile}}),
+                         DamagedDataName);
 
 }  // namespace
 }  // namespace Quiz

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "games/damaged_data.h"
 #include "games/pictures/tangram/controller.h"
+#include "games/pictures/tangram/forms.h"
+#include "platform/storage/assets.h"
 #include "playtest/child.h"
 
 namespace Tangram {
@@ -66,6 +69,57 @@ TEST(TangramForms, OneThatLacksATargetForAPieceIsRefused) {
   EXPECT_TRUE(Child::WaitForScene("Menu"));
   EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Tangram0\"")));
 }
+
+TEST(TangramForms, AFileThatCannotGiveALevelItsFormsIsRefusedWithTheReason) {
+  const auto read = [](const std::string& forms, const char* side = "2") {
+    const std::string text = fmt::format(R"([{{"side": {}, "forms": [{}]}}])", side, forms);
+    return ReadForms(LevelFile::Parse(text), 0, 2);
+  };
+  const std::string form = R"({"emoji": "fox", "targets": [{"type": 0, "x": 1}, {"type": 6}]})";
+  const std::string twin = R"({"targets": [{"type": 6}, {"type": 0, "y": -1.5}]})";
+  std::string eight = R"({"targets": [{"type": 0})";
+  for (int i = 1; i < 8; ++i) eight += R"(, {"type": 0})";
+  eight += "]}";
+  const FormBook good = read(form + "," + twin);
+  ASSERT_EQ(good.fault, "");
+  EXPECT_EQ(good.figures[0].targets[1].type, PieceType::TriangleBig2);
+
+  const struct {
+    std::string forms;
+    const char* side = "2";
+    const char* fault;
+  } kCases[]{
+      {form + "," + form, "0", "no side above 0"},
+      {form + "," + form, "-1", "no side above 0"},
+      {form + "," + form, "\"2\"", "no side above 0"},
+      {form + "," + form, "1e300", "no side above 0"},
+      {form, "2", "fewer than 2 forms"},
+      {form + R"(, {"targets": []})", "2", "not of 1 to 7 pieces"},
+      {form + "," + eight, "2", "not of 1 to 7 pieces"},
+      {form + R"(, {"targets": [{"type": 7}, {"type": 0}]})", "2", "no type from 0 to 6"},
+      {form + R"(, {"targets": [{"type": -1}, {"type": 0}]})", "2", "no type from 0 to 6"},
+      {form + R"(, {"targets": [{"type": 0.5}, {"type": 0}]})", "2", "no type from 0 to 6"},
+      {form + R"(, {"targets": [{"type": "6"}, {"type": 0}]})", "2", "no type from 0 to 6"},
+      {form + R"(, {"targets": [{"type": 6, "x": 1.6}, {"type": 0}]})", "2", "outside the frame"},
+      {form + R"(, {"targets": [{"type": 5}, {"type": 0}]})", "2", "forms of different pieces"},
+  };
+  for (const auto& [forms, side, fault] : kCases) {
+    const FormBook book = read(forms, side);
+    EXPECT_THAT(book.fault, testing::HasSubstr(fault)) << side << " " << forms;
+    EXPECT_TRUE(book.figures.empty()) << forms;
+  }
+  EXPECT_THAT(ReadForms(LevelFile::Parse("[]"), 0, 1).fault, testing::HasSubstr("level 0"));
+}
+
+TEST(TangramForms, APieceOfNoTypeIsRefusedBeforeItIsUsed) {
+  const std::string form = R"({"targets": [{"type": 7}]})";
+  const std::string level =
+      fmt::format(R"({{"side": 1, "forms": [{},{},{},{},{}]}})", form, form, form, form, form);
+  ExpectRefused({"Tangram0", kFormsFile}, fmt::format("[{}]", level));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tangram, DamagedData, EveryDamageOf({{"Tangram3", kFormsFile}}),
+                         DamagedDataName);
 
 }  // namespace
 }  // namespace Tangram

@@ -177,6 +177,10 @@ TEST(Json, KeepsOrderAndReadsAbsenceAsNull) {
   EXPECT_TRUE(json["z"][2]["b"].AsBool());
   EXPECT_TRUE(json["z"][4].IsNull() && json["z"][-1].IsNull() && json["a"]["b"][0].IsNull());
   EXPECT_EQ(json["big"].AsInt(7), 7);
+  EXPECT_EQ(json["z"][0].AsWhole(), 1);
+  for (const Json& notWhole : {json["z"][1], json["big"], json["a"], Json("2")}) {
+    EXPECT_FALSE(notWhole.AsWhole()) << notWhole.Write();
+  }
   EXPECT_EQ(Json::Object({{"w", 3}, {"a", Json::Array({false})}}).Write(Json::Layout::Indented),
             "{\n  \"w\": 3,\n  \"a\": [\n    false\n  ]\n}");
 }

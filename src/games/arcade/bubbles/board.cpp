@@ -1,5 +1,7 @@
 #include "games/arcade/bubbles/board.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "core/helpers/utils.h"
@@ -28,10 +30,30 @@ Config Config::Parse(std::string name, const std::vector<std::string>& rows) {
     std::erase(marks, ' ');
     if (row == 0) config.grid = IntHexaArray(std::ssize(marks), std::ssize(rows), kNone);
     for (int col = 0; col < std::min<int>(marks.size(), config.grid.Width() - row % 2); ++col) {
-      if (std::isdigit(marks[col])) config.grid(row, col) = marks[col] - '0';
+      const char mark = marks[col];
+      config.grid(row, col) = mark >= '0' && mark <= '9' ? mark - '0'
+                              : mark == '.'              ? kNone
+                                                         : kUnknown;
     }
   }
   return config;
+}
+
+BoardBook ReadBoards(const LevelFile& file, std::span<const char* const> names) {
+  if (!file.fault.empty()) return {.fault = file.fault};
+  BoardBook book;
+  for (const char* name : names) {
+    const Json board = file.json[name];
+    std::vector<std::string> rows;
+    for (const Json& row : board["rows"].Items()) rows.push_back(row.AsString("?"));
+    if (rows.empty()) return {.fault = fmt::format("has no board \"{}\"", name)};
+    Config& config = book.boards.emplace_back(Config::Parse(name, rows));
+    // As a song's notes: what is no whole number is no colour either.
+    for (const Json& color : board["order"].Items()) {
+      config.order.push_back(color.AsWhole().value_or(kUnknown));
+    }
+  }
+  return book;
 }
 
 std::vector<int> Config::GetCanonIds() const {

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "kit/grid/grid_cell.h"
 #include "kit/grid/int_hexa_array.h"
+#include "kit/level_file.h"
 #include "platform/base/math.h"
 
 namespace Bubbles {
 
 inline constexpr int kNone = -1;
+inline constexpr int kUnknown = -2;  ///< A mark that is neither a colour nor a dot.
+
+inline constexpr char kBoardsFile[] = "games/arcade/bubbles/boards.json";
 
 /// One board, as it is stored.
 struct Config {
@@ -24,6 +29,14 @@ struct Config {
   /// The colours that the first two balls are drawn from.
   std::vector<int> GetCanonIds() const;
 };
+
+/// The boards that a level names, in their order.
+struct BoardBook {
+  std::vector<Config> boards;
+  std::string fault;  ///< Why boards.json cannot give them; then there are none.
+};
+
+BoardBook ReadBoards(const LevelFile& file, std::span<const char* const> names);
 
 /// The colours on the hexagonal board, and its rules. It shows nothing. Odd rows are one cell
 /// shorter and sit half a cell further right. Positions are in bubbles from the upper left corner.

@@ -2,8 +2,8 @@
 
 #include "core/helpers/routines.h"
 #include "core/helpers/utils.h"
+#include "kit/level_file.h"
 #include "kit/ratios.h"
-#include "kit/scene_limits.h"
 
 namespace Bubbles {
 namespace {
@@ -21,15 +21,28 @@ constexpr float kAppearStep = 0.1f, kPauseBeforeRise = 0.5f;
 constexpr float kPopStep = 0.042f, kSettleTime = 0.12f, kShiftTime = 0.4f;
 constexpr float kPauseBetweenBoards = 2, kShineInterval = 5;
 
+// In bubbles. The field is as wide as the widest board, and an odd row of a narrower one than the
+// fewest would have no cell. A taller board than two views would take long to rise, and to clear.
+constexpr int kFewestColumns = 2, kMostColumns = 8;
+constexpr int kMostRows = 18;
+
 /// Why a board cannot be played with bubbles of that many colours, if it cannot.
-const char* FaultOf(const Config& level, int colors) {
+std::optional<std::string> FaultOf(const Config& level, int colors) {
   const auto isColor = [colors](int color) { return color >= 0 && color < colors; };
   const auto isCell = [&](int color) { return color == kNone || isColor(color); };
-  if (level.GetCanonIds().empty()) return "has no colour to shoot";
-  if (!std::ranges::all_of(level.grid, isCell) || !std::ranges::all_of(level.order, isColor)) {
-    return "names a colour that has no picture";
+  const int cols = level.grid.Width();
+  if (cols < kFewestColumns || cols > kMostColumns || level.grid.Height() > kMostRows) {
+    return fmt::format("is not {} to {} bubbles wide and at most {} high", kFewestColumns,
+                       kMostColumns, kMostRows);
   }
-  return nullptr;
+  if (!std::ranges::all_of(level.grid, isCell)) {
+    return fmt::format("has a cell that is neither a dot nor a colour from 0 to {}", colors - 1);
+  }
+  if (!std::ranges::all_of(level.order, isColor)) {
+    return fmt::format("orders a ball that is no colour from 0 to {}", colors - 1);
+  }
+  if (level.GetCanonIds().empty()) return "has no colour to shoot";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -64,9 +77,13 @@ void Controller::End2() { ReportCompleted(kGameId); }
 void Controller::Restart2() { Begin(); }
 
 bool Controller::Begin() {
+  if (!boardsFault.empty()) {
+    RefuseLevelFile(kBoardsFile, boardsFault);
+    return false;
+  }
   for (const Config& level : allLevels) {
-    if (const char* fault = FaultOf(level, std::ssize(bubbleSprites))) {
-      RefuseLevelData(fmt::format("board \"{}\" {}", level.Name, fault));
+    if (const auto fault = FaultOf(level, std::ssize(bubbleSprites))) {
+      RefuseLevelFile(kBoardsFile, fmt::format("has a board \"{}\" that {}", level.Name, *fault));
       return false;
     }
   }

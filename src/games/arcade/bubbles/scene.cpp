@@ -7,7 +7,6 @@
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
 #include "platform/render/mask.h"
-#include "platform/storage/json.h"
 #include "platform/time/time.h"
 
 namespace Bubbles {
@@ -162,14 +161,10 @@ void AddCannon(Node& field, Controller& game) {
 }
 
 void SetContent(Controller& game, const LevelSetup& setup) {
-  const Json boards = Json::Load(kFolder + "boards.json");
-  for (const char* name : setup.boards) {
-    std::vector<std::string> rows;
-    for (const Json& row : boards[name]["rows"].Items()) rows.push_back(row.AsString());
-    Config& config = game.allLevels.emplace_back(Config::Parse(name, rows));
-    for (const Json& color : boards[name]["order"].Items()) config.order.push_back(color.AsInt());
-  }
-  game.iterations = std::ssize(game.allLevels);
+  BoardBook book = ReadBoards(LevelFile::Read(kBoardsFile), setup.boards);
+  game.allLevels = std::move(book.boards);
+  game.boardsFault = std::move(book.fault);
+  game.iterations = std::ssize(setup.boards);
   game.bubblePrefab = MakeBubble;
   for (const char* symbol : {"heart", "drop", "star", "leaf", "moon", "diamond"}) {
     game.bubbleSprites.push_back(Sprite::Load(kFolder + "pieces/" + symbol));

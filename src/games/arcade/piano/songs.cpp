@@ -22,7 +22,7 @@ std::optional<std::string> FaultOf(const Song& song, int keyCount) {
 }
 
 /// The key number, or 0 for what is not a whole number.
-int KeyOf(const Json& note) { return note.AsFloat(0.5f) == note.AsInt() ? note.AsInt() : 0; }
+int KeyOf(const Json& note) { return note.AsWhole().value_or(0); }
 
 }  // namespace
 

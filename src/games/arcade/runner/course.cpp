@@ -167,6 +167,10 @@ std::optional<std::string> Chart::Fault() const {
   if (rows[kGround].size() < kFewestColumns) {
     return fmt::format("\"{}\" is shorter than {} columns", name, kFewestColumns);
   }
+  // Nothing would stop the player falling there, for good.
+  if (rows[kGround].find_first_not_of("#~") != std::string::npos) {
+    return fmt::format("\"{}\" has ground that is neither # nor ~", name);
+  }
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "games/arcade/runner/course.h"
 #include "games/arcade/runner/templates.h"
 #include "kit/widgets/level_frame.h"
+#include "platform/animation/skeleton_data.h"
 #include "platform/storage/assets.h"
 
 namespace Runner {
@@ -54,6 +55,12 @@ void SetCourse(Controller& game, const World& world, int level) {
       ReadCourse(Assets::Read(kChartsFile), world.name, level, kLevels[level].opening);
   if (!course.fault.empty()) {
     game.courseFault = fmt::format("{} {}", kChartsFile, course.fault);
+    return;
+  }
+  // As a flower plays them. Every world has flowers, and the skin is a file of the level like any.
+  constexpr std::array<std::string_view, 2> kFlowerAnimations{"Idle", "Hit"};
+  if (auto fault = SkeletonData::FaultOf(world.Art("flower"), kFlowerAnimations)) {
+    game.courseFault = std::move(*fault);
     return;
   }
   for (const Chart& chart : course.opening) {

@@ -25,6 +25,7 @@ void Foto::SetPicture(Sprite picture) {
 
 void Controller::Start2() {
   ReportStart(kGameId);
+  if (!herdFault.empty()) return RefuseLevelData(herdFault);
   if (animals.empty()) return RefuseLevelData("it has no animals");
   for (const Ref<Spot>& spot : spots) {
     spot->hideSize = hideSize;

@@ -1,10 +1,10 @@
 #include "games/arcade/safari/scene.h"
 
 #include "games/arcade/safari/controller.h"
+#include "games/arcade/safari/herd.h"
 #include "kit/ratios.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
-#include "platform/storage/json.h"
 #include "platform/ui/layouts.h"
 
 namespace Safari {
@@ -104,19 +104,38 @@ void AddRumi(Node& canvas, Controller& game, float x) {
   });
 }
 
-void SetAnimals(Controller& game, const Json& names) {
-  constexpr std::array kManners{"Idle", "Hop", "Sway"};
-  for (const Json& name : names.Items()) {
-    const SkeletonAsset skin = SkeletonData::Load(kFolder + name.AsString());
-    game.animals.push_back({.foto = skin->bones.back().sprite,
-                            .skeletonDataAsset = skin,
-                            .animationName = kManners[game.animals.size() % kManners.size()]});
+void SetAnimals(Controller& game, const LevelFile& places, const char* place) {
+  constexpr std::array<std::string_view, 3> kManners{"Idle", "Hop", "Sway"};
+  Herd herd = ReadHerd(places, place, kManners);
+  game.herdFault = std::move(herd.fault);
+  for (const std::string& name : herd.skins) {
+    const SkeletonAsset skin = SkeletonData::Load(name);
+    game.animals.push_back(
+        {.foto = skin->bones.back().sprite,
+         .skeletonDataAsset = skin,
+         .animationName = std::string(kManners[game.animals.size() % kManners.size()])});
   }
+}
+
+/// The pictures that the spots hide behind, in turn. They only dress the place, so one that is no
+/// picture is left out, with one line.
+std::vector<std::string> CoversOf(const Json& place) {
+  std::vector<std::string> covers;
+  bool told = false;
+  for (const Json& cover : place["covers"].Items()) {
+    if (Sprite::Exists(cover.AsString())) {
+      covers.push_back(cover.AsString());
+    } else if (!std::exchange(told, true)) {
+      Log::Error("{} gives a cover that is no picture: \"{}\"", kPlacesFile, cover.AsString());
+    }
+  }
+  return covers;
 }
 
 void Build(Node& scene, int level) {
   const LevelSetup& setup = kLevels[level];
-  const Json place = Json::Load(kFolder + "places.json")[setup.place];
+  const LevelFile places = LevelFile::Read(kPlacesFile);
+  const Json place = places.json[setup.place];
   auto& game = scene.AddChild("Safari").Add<Controller>();
   Camera& camera =
       AddLevelFrame(scene, game, {Cast::Rumi, kFolder + setup.place, "safari_instruction"});
@@ -129,15 +148,14 @@ void Build(Node& scene, int level) {
   game.spotStartDecreaseTime = setup.stay * kQuickening;
   game.alClickar = AudioClip::Load("kit/sounds/snap");
   game.alFallar = AudioClip::Load("kit/sounds/wrong");
-  SetAnimals(game, place["animals"]);
+  SetAnimals(game, places, setup.place);
 
   constexpr float kNarrowest = 1000, kWidestSpread = 1.4f;
   Node& canvas = AddCanvas(scene, "Safari", 0, camera);
   const Vec2 spread{std::min(canvas.Size().x / kNarrowest, kWidestSpread), 1};
-  const std::vector<Json> covers = place["covers"].Items();
+  const std::vector<std::string> covers = CoversOf(place);
   for (size_t i = 0; i < kSpots.size(); ++i) {
-    AddSpot(canvas, game, kSpots[i] * spread,
-            covers.empty() ? "" : covers[i % covers.size()].AsString());
+    AddSpot(canvas, game, kSpots[i] * spread, covers.empty() ? "" : covers[i % covers.size()]);
   }
   AddAlbum(canvas, game, 125 * spread.x);
   AddRumi(canvas, game, -372 * spread.x);

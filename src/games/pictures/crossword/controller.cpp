@@ -1,6 +1,7 @@
 #include "games/pictures/crossword/controller.h"
 
 #include "core/manager_scenes.h"
+#include "kit/level_file.h"
 #include "kit/ratios.h"
 #include "kit/scene_limits.h"
 #include "platform/base/random.h"
@@ -8,8 +9,6 @@
 namespace Crosswords {
 namespace {
 
-/// No picture fills much more than a third of the board, so it takes three to fill it.
-constexpr int kFewestPictures = 3;
 constexpr int kLargePicture = 2;
 constexpr float kPictureScale = 1.2f, kLargePictureScale = 1.6f;
 constexpr float kPauseBeforeHand = 1, kHandTravel = 2;
@@ -29,6 +28,7 @@ void Controller::Start2() {
   spineCharacter->SetAnimation(0, idleAnimation, true);
   correctAnswers = 0;
   handActive = true;
+  if (!picturesFault.empty()) return RefuseLevelFile(kPicturesFile, picturesFault);
   if (!IsPlayable()) return;
   ReadGrid();
   NextLevel();

@@ -8,6 +8,11 @@
 
 namespace Crosswords {
 
+inline constexpr char kPicturesFile[] = "games/pictures/crossword/pictures.json";
+
+/// No picture fills much more than a third of the board, so it takes three to fill it.
+inline constexpr int kFewestPictures = 3;
+
 /// A word search with pictures for letters: the child traces the row of pictures that is shown
 /// above the board. `iterations` is the words to find; `currentLevel`, the step of `levelGridSize`.
 class Controller final : public Level {
@@ -34,6 +39,7 @@ class Controller final : public Level {
 
   // Set by the scene.
   std::vector<Sprite> gridImage;
+  std::string picturesFault;  ///< Why the pictures file cannot give the level its pictures.
   std::vector<SizeStep> levelGridSize;
   int wordLength = 2;
   int pointsLevel = 0;

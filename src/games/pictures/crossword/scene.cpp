@@ -1,9 +1,9 @@
 #include "games/pictures/crossword/scene.h"
 
 #include "games/pictures/crossword/board.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/level_frame.h"
 #include "platform/scene/scenes.h"
-#include "platform/storage/json.h"
 
 namespace Crosswords {
 namespace {
@@ -40,10 +40,10 @@ Controller& Build(Node& scene, int level) {
   game.cam =
       AddLevelFrame(scene, game, {Cast::Olu, "games/pictures/crossword/library", instruction});
 
-  const Json pictures = Json::Load("games/pictures/crossword/pictures.json")[setup.pictures];
-  for (const Json& name : pictures.Items()) {
-    game.gridImage.push_back(Sprite::Load("emoji/" + name.AsString()));
-  }
+  PictureList pictures =
+      ReadPictureList(LevelFile::Read(kPicturesFile), setup.pictures, "emoji/", kFewestPictures);
+  game.gridImage = std::move(pictures.pictures);
+  game.picturesFault = std::move(pictures.fault);
   game.levelGridSize = {{0, setup.firstSide}};
   if (setup.lastSide > setup.firstSide) {
     game.levelGridSize.push_back({kWordsBeforeGrowth - 1, setup.lastSide});

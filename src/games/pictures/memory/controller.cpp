@@ -2,6 +2,7 @@
 
 #include "core/helpers/utils.h"
 #include "core/manager_scenes.h"
+#include "kit/level_file.h"
 #include "kit/scene_limits.h"
 #include "platform/render/canvas.h"
 #include "platform/time/time.h"
@@ -26,6 +27,7 @@ int TakeAny(std::vector<int>& places) {
 
 void Controller::Start2() {
   ReportStart("pairs");
+  if (!deckFault.empty()) return RefuseLevelFile(kDecksFile, deckFault);
   if (!IsPlayable()) return;
   Utils::ShuffleArray(images);
   Frame(cameraValues.front());

@@ -6,6 +6,8 @@
 
 namespace FindPairs {
 
+inline constexpr char kDecksFile[] = "games/pictures/memory/decks.json";
+
 /// Memory: the child turns two cards at a time until all pairs lie open, on a run of growing
 /// boards. `currentLevel` counts the boards dealt.
 class Controller final : public Level {
@@ -24,6 +26,7 @@ class Controller final : public Level {
   std::vector<int> levels;                 ///< The cards of each board.
   std::vector<CameraValues> cameraValues;  ///< Boards beyond its end keep the last framing.
   std::vector<Sprite> images;
+  std::string deckFault;  ///< Why the decks file cannot give the level its pictures.
   Sprite backCard;
   std::vector<Ref<Node>> cards;  ///< The pool: a board of n cards is its first n.
   int pointsPair = 0;

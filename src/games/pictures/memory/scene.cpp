@@ -2,11 +2,11 @@
 
 #include "games/pictures/memory/controller.h"
 #include "games/pictures/onlooker.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
-#include "platform/storage/json.h"
 
 namespace FindPairs {
 namespace {
@@ -102,9 +102,9 @@ Controller& Build(Node& scene, int level) {
       AddLevelFrame(scene, game, {Cast::Rumi, "games/pictures/memory/beach", "memory_instruction"});
   game.cardFlipSound = AudioClip::Load("kit/sounds/flip");
   game.backCard = Sprite::Load("games/pictures/memory/cards/back");
-  for (const Json& name : Json::Load("games/pictures/memory/decks.json")[setup.deck].Items()) {
-    game.images.push_back(Sprite::Load("emoji/" + name.AsString()));
-  }
+  PictureList deck = ReadPictureList(LevelFile::Read(kDecksFile), setup.deck, "emoji/");
+  game.images = std::move(deck.pictures);
+  game.deckFault = std::move(deck.fault);
   game.pointsPair = 5;
   game.pointsLevel = 10;
   game.waitTimeOnError = setup.lookAtMiss;

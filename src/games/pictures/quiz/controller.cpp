@@ -27,6 +27,7 @@ void Controller::Start2() {
   Card::controller = this;
   hand->node().SetActive(false);
   if (Ratios::squared) characterSpine->node().SetActive(false);
+  if (!dwellersFault.empty()) return RefuseLevelData(dwellersFault);
   if (!IsPlayable()) return;
   GenerateAnswers();
   GenerateCards();

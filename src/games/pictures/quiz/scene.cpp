@@ -1,12 +1,11 @@
 #include "games/pictures/quiz/scene.h"
 
-#include "core/helpers/utils.h"
 #include "games/pictures/onlooker.h"
 #include "games/pictures/quiz/controller.h"
+#include "games/pictures/quiz/dwellers.h"
 #include "games/pictures/quiz/templates.h"
 #include "kit/ratios.h"
 #include "kit/widgets/level_frame.h"
-#include "platform/storage/json.h"
 
 namespace Quiz {
 namespace {
@@ -27,29 +26,17 @@ const std::array<LevelSetup, kLevelsPerGame> kLevels{{
     {{Mountain, Forest, Savannah, Desert, Sea}, 3, 3, 4, {3.8f, 1.8f}},
 }};
 
-/// As the content names them, in the order of Trait.
-constexpr std::array<std::string_view, 8> kHabitatNames{
-    "wetlands", "forest", "desert", "ice", "sea", "mountain", "savannah", "river"};
-
-/// An animal that would be at home in two of the boxes sits the level out.
-bool IsFair(const Json& otherHomes, const std::vector<Trait>& offered) {
-  return std::ranges::none_of(otherHomes.Items(), [&](const Json& home) {
-    return Utils::Contains(offered, Trait{Utils::ContainsInt(kHabitatNames, home.AsString())});
-  });
-}
-
 void SetHabitats(Controller& game, const LevelSetup& setup) {
-  const Json dwellers = Json::Load("games/pictures/quiz/animals.json");
   game.availableTraits = setup.habitats;
   game.totalTraits = std::ssize(setup.habitats);
+  Dwellers dwellers = ReadDwellers(LevelFile::Read(kAnimalsFile), LevelFile::Read(kLabelsFile),
+                                   game.availableTraits);
+  game.dwellersFault = std::move(dwellers.fault);
+  game.animals = std::move(dwellers.animals);
+  game.translations = std::move(dwellers.names);
   for (const Trait trait : setup.habitats) {
-    const std::string name(kHabitatNames[static_cast<int>(trait)]);
+    const std::string name = NameOf(trait);
     game.traits.push_back({trait, Sprite::Load("games/pictures/quiz/habitats/" + name), name});
-    game.translations.push_back(Translations("games/pictures/quiz/habitats", name));
-    for (const auto& [animal, otherHomes] : dwellers[name].Members()) {
-      if (!IsFair(otherHomes, game.availableTraits)) continue;
-      game.animals.push_back({trait, Sprite::Load("emoji/" + animal)});
-    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/helpers/routines.h"
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
+#include "games/pictures/tangram/forms.h"
 #include "kit/scene_limits.h"
 #include "platform/input/input.h"
 
@@ -27,6 +28,7 @@ Sequence Glide(Ref<Node> node, Vec3 to, float scale) {
 void Controller::Start2() {
   ReportStart(kGameId);
   instance = this;
+  if (!formsFault.empty()) return RefuseLevelFile(kFormsFile, formsFault);
   if (std::ssize(formPrefabs) < iterations) return RefuseLevelData("it has too few forms");
   if (piecesColors.size() < placeablePieces.size()) return RefuseLevelData("a piece has no colour");
 

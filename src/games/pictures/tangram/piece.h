@@ -16,6 +16,7 @@ enum class PieceType {
   TriangleSmall2,
   TriangleBig2,
 };
+inline constexpr int kPieceTypes = 7;
 
 /// A coloured piece, or its target in a form.
 class Piece final : public Component, public PointerListener {

@@ -1,11 +1,11 @@
 #include "games/pictures/tangram/scene.h"
 
 #include "games/pictures/tangram/controller.h"
+#include "games/pictures/tangram/forms.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/widgets.h"
 #include "platform/physics/collider.h"
-#include "platform/storage/json.h"
 
 namespace Tangram {
 namespace {
@@ -17,6 +17,7 @@ constexpr std::array<float, kLevelsPerGame> kSnapDistances{1.3f, 1.15f, 1, 0.9f,
 constexpr Color kColors[]{Palette::kYellow.face, Palette::kGreen.face,  Palette::kRed.face,
                           Palette::kOrange.face, Palette::kPurple.face, Color::Hex(0xFF7DB8),
                           Palette::kBlue.face};
+static_assert(std::size(kColors) == kPieceTypes);
 constexpr Color kSilhouette = Color::Hex(0xCFC6E0);
 constexpr float kDrawnSide = 150;  // Of the square piece, in design pixels.
 
@@ -32,12 +33,12 @@ constexpr float kGrabRadius = 0.95f;
 
 constexpr int kBehindPieces = -1;
 
-Piece& AddPiece(Node& parent, const Json& target, float side) {
-  const int type = target["type"].AsInt();
-  const Sprite sprite = Sprite::Load(fmt::format("games/pictures/tangram/pieces/{}", type));
+Piece& AddPiece(Node& parent, PieceType type, float side) {
+  const Sprite sprite =
+      Sprite::Load(fmt::format("games/pictures/tangram/pieces/{}", static_cast<int>(type)));
   Node& node = parent.AddChild("Piece", {.size = sprite.size * side / kDrawnSide});
   auto& piece = node.Add<Piece>();
-  piece.pieceType = static_cast<PieceType>(type);
+  piece.pieceType = type;
   piece.sr = node.Add<Image>(sprite);
   return piece;
 }
@@ -62,18 +63,16 @@ void AddThought(Node& form, const std::string& emoji, Vec2 at) {
   thought.Add<Animator>().AddState("Appear", PopIn(thought, 0.45f)).defaultState = "Appear";
 }
 
-NodePtr MakeForm(const Json& figure, float side, Vec2 thoughtAt) {
+NodePtr MakeForm(const Figure& figure, float side, Vec2 thoughtAt) {
   NodePtr form = Node::Make("Form");
   form->Add<Form>().audioClip = AudioClip::Load("kit/sounds/complete");
-  for (const Json& target : figure["targets"].Items()) {
-    Node& node = AddPiece(*form, target, side).node();
-    node.SetLocalPosition(Vec2{target["x"].AsFloat(), target["y"].AsFloat()} * side);
-    node.SetAngle(target["angle"].AsFloat());
+  for (const Target& target : figure.targets) {
+    Node& node = AddPiece(*form, target.type, side).node();
+    node.SetLocalPosition(target.at * side);
+    node.SetAngle(target.angle);
   }
-  for (const Json& eye : figure["eyes"].Items()) {
-    AddEye(*form, Vec2{eye[0].AsFloat(), eye[1].AsFloat()} * side, side);
-  }
-  AddThought(*form, figure["emoji"].AsString(), thoughtAt);
+  for (const Vec2 eye : figure.eyes) AddEye(*form, eye * side, side);
+  AddThought(*form, figure.emoji, thoughtAt);
   return form;
 }
 
@@ -114,10 +113,10 @@ void AddTray(Node& scene, Controller& game, Vec2 middle) {
 }
 
 /// Every form of a level is made of the same pieces, so any one of them can stock the tray.
-void FillTray(Controller& game, const Json& figure, float side) {
+void FillTray(Controller& game, const Figure& figure, float side) {
   float longest = 0;
-  for (const Json& target : figure["targets"].Items()) {
-    Piece& piece = AddPiece(*game.piecesParent, target, side);
+  for (const Target& target : figure.targets) {
+    Piece& piece = AddPiece(*game.piecesParent, target.type, side);
     longest = std::max(longest, piece.node().Size().y);
     game.placeablePieces.emplace_back(piece);
     game.piecesColors.push_back(kColors[static_cast<int>(piece.pieceType)]);
@@ -154,13 +153,16 @@ void Build(Node& scene, int level) {
   game.frameSprite = scene.AddChild("Frame", {.position = frameAt});
   game.characterSpine = AddCharacter(scene, Cast::Fenna, {.position = feet, .scale = scale});
 
-  const Json content = Json::Load("games/pictures/tangram/forms.json")[level];
-  const float side = content["side"].AsFloat();
-  const Vec2 aboveFenna = feet + Vec2{0.4f, 5.5f * scale + 1.7f} - frameAt;
-  for (const Json& figure : content["forms"].Items()) {
-    game.formPrefabs.push_back([=] { return MakeForm(figure, side, aboveFenna); });
+  const FormBook book = ReadForms(LevelFile::Read(kFormsFile), level, game.iterations);
+  if (!book.fault.empty()) {
+    game.formsFault = book.fault;
+    return;
   }
-  FillTray(game, content["forms"][0], side);
+  const Vec2 aboveFenna = feet + Vec2{0.4f, 5.5f * scale + 1.7f} - frameAt;
+  for (const Figure& figure : book.figures) {
+    game.formPrefabs.push_back([=] { return MakeForm(figure, book.side, aboveFenna); });
+  }
+  FillTray(game, book.figures[0], book.side);
 }
 
 }  // namespace

@@ -183,7 +183,10 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
     return pixels > 0 ? part / pixels : INFINITY;
   };
   const Vec2 sharePerPixel = texture ? Vec2{share(1, &Vec2::x), share(3, &Vec2::y)} : Vec2{};
-  if (texture) texture->NoteShown(sharePerPixel);
+  // A quad with a side of no length, as a sprite that shrinks to nothing makes, covers no pixel:
+  // it samples no level, and tells nothing of how large its picture is shown.
+  const bool coversPixels = std::isfinite(sharePerPixel.x) && std::isfinite(sharePerPixel.y);
+  if (texture && coversPixels) texture->NoteShown(sharePerPixel);
   if (collected) {
     if (texture) collected->push_back(texture);
     return;
@@ -191,7 +194,7 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
   pixelsCovered += AreaOnTarget(corners);
   if (texture != batch.texture) Flush();
   batch.texture = texture;
-  batch.coarsest = Max(batch.coarsest, sharePerPixel);
+  if (coversPixels) batch.coarsest = Max(batch.coarsest, sharePerPixel);
   batch.translucent |= corners[0].color.a < 1;
   for (const int corner : {0, 1, 2, 0, 2, 3}) {
     Vertex& vertex = batch.vertices.emplace_back(corners[corner]);

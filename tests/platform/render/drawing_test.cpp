@@ -25,6 +25,14 @@ class Drawing : public testing::Test {
     return Sprite::FromBitmap(bitmap);
   }
 
+  /// 32 pixels square, in stripes one pixel wide of red and blue: purple wherever it is shown
+  /// smaller than it is.
+  static Sprite Stripes() {
+    Bitmap stripes(32, 32, kRed);
+    for (int i = 0; i < 32 * 32; i += 2) stripes.Set(i % 32, i / 32, kBlue);
+    return Sprite::FromBitmap(stripes);
+  }
+
   void Draw() {
     Frames();
     picture = Screen::Capture();
@@ -162,10 +170,8 @@ TEST_F(Drawing, ImagesAreFittedFlippedFilledAndSliced) {
 }
 
 TEST_F(Drawing, APictureShownSmallGetsItsFinePixelsBackWhenShownLarger) {
-  Bitmap stripes(32, 32, kRed);
-  for (int i = 0; i < 32 * 32; i += 2) stripes.Set(i % 32, i / 32, kBlue);
   Node& node = world.AddChild("Stripes", {.size = {0.8f, 0.8f}});  // Four stripes a pixel.
-  node.Add<Image>(Sprite::FromBitmap(stripes));
+  node.Add<Image>(Stripes());
   Draw();
   EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kBlue, 0.5f)));
 
@@ -183,6 +189,20 @@ TEST_F(Drawing, APictureShownSmallGetsItsFinePixelsBackWhenShownLarger) {
   node.SetSize({0.8f, 0.8f});
   Draw();
   EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kBlue, 0.5f)));
+}
+
+TEST_F(Drawing, APictureShrunkToNothingLeavesTheLevelsThatItsBatchSamplesAlone) {
+  const Sprite stripes = Stripes();
+  // The large one keeps the finest level; the small one samples a coarser one.
+  world.AddChild("Large", {.position = {-5, 0}, .size = {3.2f, 3.2f}}).Add<Image>(stripes);
+  world.AddChild("Small", {.position = {5, 0}, .size = {1, 1}}).Add<Image>(stripes);
+  Draw();
+  const Bitmap alone = picture;
+  EXPECT_THAT(At(5), LooksLike(Lerp(kRed, kBlue, 0.5f)));
+
+  world.AddChild("Popped", {.position = {5, 0}, .size = {1, 1}, .scale = 0}).Add<Image>(stripes);
+  Draw();
+  EXPECT_TRUE(picture.pixels == alone.pixels);
 }
 
 TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNeitherDecodedNorDrawn) {

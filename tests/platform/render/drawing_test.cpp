@@ -235,6 +235,29 @@ TEST_F(Drawing, AnOpaqueBackdropThatFillsTheScreenSparesItsClearing) {
   EXPECT_THAT(At(1), LooksLike(kBlue));
 }
 
+TEST_F(Drawing, AnOpaqueCoverIsJudgedByTheSizeOfItsOwnTarget) {
+  Camera& effects = AddCamera();
+  effects.layers = LayerMask(kEffectsLayer);
+  effects.background = kClear;
+  effects.target = Texture::MakeTarget(Screen::Size() * 2);
+  world.AddChild("Shown", {.size = {20, 10}})
+      .Add<Image>(Sprite{.texture = effects.target, .size = Screen::Size()});
+  Box(world, kRed, {6, 3});
+  Box(world, kGreen, {-9, -4.5f}, {2, 1});  // Covers only the screen's lower left corner.
+  // On the target, which is twice the screen's size, a cover as large as the screen.
+  for (const auto& [position, size, color] : {std::tuple(Vec3{6, -3}, Vec2{2, 2}, kRed),
+                                              std::tuple(Vec3{-5, -2.5f}, Vec2{10, 5}, kBlue)}) {
+    Box(world, color, position, size).node().layer = kEffectsLayer;
+  }
+
+  for (int frame = 0; frame < 2; ++frame) {  // The first is drawn before any target is set.
+    Draw();
+    EXPECT_THAT(At(6, 3), LooksLike(kRed)) << frame;
+    EXPECT_THAT(At(6, -3), LooksLike(kRed)) << frame;
+    EXPECT_THAT(At(-5, -2.5f), LooksLike(kBlue)) << frame;
+  }
+}
+
 TEST_F(Drawing, CountsTheFillOnScreenOnly) {
   const Sprite plain = Halves(kRed, kRed);
   world.AddChild("Inside", {.size = {4, 4}}).Add<Image>(plain);

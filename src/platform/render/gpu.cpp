@@ -35,9 +35,12 @@ bool WritesStencil() {
   return stencil == Stencil::Write || stencil == Stencil::Narrow || stencil == Stencil::Widen;
 }
 
-/// A convex polygon of few corners, as a quad becomes when it is cut by the target's edges.
+/// A polygon of few corners, as a quad becomes when it is cut by the target's edges.
 struct Outline {
-  std::array<Vec2, 8> corners;  // Each of the four cuts adds at most one corner to a quad.
+  // A cut adds a corner for each side that crosses it, and keeps only one end of each such side.
+  // So a quad that is not convex, as a mitred line's can be, may gain half its corners again at
+  // each of the four cuts: 4, 6, 9, 13, 19.
+  std::array<Vec2, 19> corners;
   size_t count = 0;
 
   double Area() const {

@@ -258,6 +258,20 @@ TEST_F(Drawing, AnOpaqueCoverIsJudgedByTheSizeOfItsOwnTarget) {
   }
 }
 
+TEST_F(Drawing, CountsTheFillOfAQuadWhoseSidesCross) {
+  Draw();  // Opens the window.
+  // As a mitred line makes where its segments are short, here cut by every edge of the screen.
+  const auto corner = [](Vec2 at) { return Gpu::Vertex{.position = at, .color = kRed}; };
+  const double before = Gpu::PixelsCovered();
+  Gpu::SetTarget(nullptr);
+  Gpu::AddQuad(nullptr,
+               {corner({-60, 80}), corner({250, 140}), corner({110, -30}), corner({230, 110})});
+  Gpu::Flush();
+  const double covered = Gpu::PixelsCovered() - before;
+  EXPECT_GT(covered, 0);
+  EXPECT_LT(covered, 200 * 100);
+}
+
 TEST_F(Drawing, CountsTheFillOnScreenOnly) {
   const Sprite plain = Halves(kRed, kRed);
   world.AddChild("Inside", {.size = {4, 4}}).Add<Image>(plain);

@@ -357,6 +357,21 @@ TEST_F(Drawing, AListInsideAMaskMarksItOnceThoughEachItemHasAMaskOfItsOwn) {
               1);
 }
 
+TEST_F(Drawing, WhatOnlyTheOuterMaskCutsShowsWhereAnInnerMaskWasMarked) {
+  Node& view = world.AddChild("View", {.size = {16, 8}});
+  view.Add<Mask>();
+  Node& face = view.AddChild("Face", {.position = {-2, 0}, .size = {4, 4}});
+  face.Add<Mask>();
+  Box(face, kGreen, {}, {40, 40});
+  Box(view, kRed, {}, {40, 2});  // Across the face, after it.
+  Draw();
+  const std::pair<Vec2, Color> expected[] = {
+      {{-2, 0}, kRed}, {{-2, 1.5f}, kGreen}, {{6, 0}, kRed}, {{9, 0}, kWhite}, {{2, 1.5f}, kWhite}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_THAT(At(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
+  }
+}
+
 TEST_F(Drawing, OnlyThePartOfAPictureThatIsNotClearIsDrawn) {
   Bitmap corner(32, 32, kClear);
   for (int i = 0; i < 8 * 8; ++i) corner.Set(24 + i % 8, 24 + i / 8, kRed);

@@ -157,6 +157,7 @@ void ClearStencil() {
   if (collected) return;
   Flush();
   glClear(GL_STENCIL_BUFFER_BIT);
+  pixelsCovered += targetSize.x * targetSize.y;
 }
 
 void SetStencil(Stencil mode, int value) {

@@ -325,11 +325,12 @@ TEST_F(Drawing, APictureUnderAMaskIsDrawnOnlyWhereTheMaskIs) {
   EXPECT_THAT(At(0), LooksLike(kWhite));
   EXPECT_THAT(At(-4), LooksLike(kWhite));
 
-  // The clear, then the hole marked and the picture within it, each with a pixel to spare all
-  // round. The mask beyond the hole leaves its picture nothing, so neither is drawn.
+  // The clears of the colour and of the stencil, then the hole marked and the picture within it,
+  // each with a pixel to spare all round. The mask beyond the hole leaves its picture nothing, so
+  // neither is drawn.
   const double before = Gpu::PixelsCovered();
   Draw();
-  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 2 * 42 * 22, 1);
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 2 * 200 * 100 + 2 * 42 * 22, 1);
 }
 
 TEST_F(Drawing, AListInsideAMaskMarksItOnceThoughEachItemHasAMaskOfItsOwn) {
@@ -348,13 +349,13 @@ TEST_F(Drawing, AListInsideAMaskMarksItOnceThoughEachItemHasAMaskOfItsOwn) {
     EXPECT_THAT(At(x + 1.5f, -2), LooksLike(kWhite)) << x;
   }
 
-  // The view is marked once. Each face is marked inside it, and taken off again before the next
-  // item, which only the view cuts. Every box reaches a pixel past its rectangle.
+  // After the clears of the colour and of the stencil, the view is marked once. Each face is
+  // marked inside it, and taken off again before the next item, which only the view cuts. Every
+  // box reaches a pixel past its rectangle.
   const double before = Gpu::PixelsCovered();
   Draw();
-  const double marked = 162 * 82, small = 22 * 22, large = 42 * 42;
-  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + marked + 5 * small + 3 * (small + large),
-              1);
+  const double cleared = 2 * 200 * 100, marked = 162 * 82, small = 22 * 22, large = 42 * 42;
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, cleared + marked + 5 * small + 3 * (small + large), 1);
 }
 
 TEST_F(Drawing, WhatOnlyTheOuterMaskCutsShowsWhereAnInnerMaskWasMarked) {

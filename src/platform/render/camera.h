@@ -30,6 +30,8 @@ class Camera final : public Component, public Registered<Camera> {
   /// The camera that is drawing now. There is none during input, updates and sequences.
   static Camera* Current() { return current_.Get(); }
 
+  /// Of the screen, or of the texture that it draws into.
+  Vec2 PixelSize() const;
   Vec2 ViewSize() const;
 
   /// What an upright camera shows of the world.
@@ -46,7 +48,6 @@ class Camera final : public Component, public Registered<Camera> {
 
  private:
   friend class Renderer;
-  Vec2 PixelSize() const;
 
   static Ref<Camera> current_;
 };

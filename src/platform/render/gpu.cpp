@@ -35,9 +35,12 @@ bool WritesStencil() {
   return stencil == Stencil::Write || stencil == Stencil::Narrow || stencil == Stencil::Widen;
 }
 
-/// A convex polygon of few corners, as a quad becomes when it is cut by the target's edges.
+/// A polygon of few corners, as a quad becomes when it is cut by the target's edges.
 struct Outline {
-  std::array<Vec2, 8> corners;  // Each of the four cuts adds at most one corner to a quad.
+  // A cut adds a corner for each side that crosses it, and keeps only one end of each such side.
+  // So a quad that is not convex, as a mitred line's can be, may gain half its corners again at
+  // each of the four cuts: 4, 6, 9, 13, 19.
+  std::array<Vec2, 19> corners;
   size_t count = 0;
 
   double Area() const {
@@ -154,6 +157,7 @@ void ClearStencil() {
   if (collected) return;
   Flush();
   glClear(GL_STENCIL_BUFFER_BIT);
+  pixelsCovered += targetSize.x * targetSize.y;
 }
 
 void SetStencil(Stencil mode, int value) {
@@ -183,7 +187,10 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
     return pixels > 0 ? part / pixels : INFINITY;
   };
   const Vec2 sharePerPixel = texture ? Vec2{share(1, &Vec2::x), share(3, &Vec2::y)} : Vec2{};
-  if (texture) texture->NoteShown(sharePerPixel);
+  // A quad with a side of no length, as a sprite that shrinks to nothing makes, covers no pixel:
+  // it samples no level, and tells nothing of how large its picture is shown.
+  const bool coversPixels = std::isfinite(sharePerPixel.x) && std::isfinite(sharePerPixel.y);
+  if (texture && coversPixels) texture->NoteShown(sharePerPixel);
   if (collected) {
     if (texture) collected->push_back(texture);
     return;
@@ -191,7 +198,7 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
   pixelsCovered += AreaOnTarget(corners);
   if (texture != batch.texture) Flush();
   batch.texture = texture;
-  batch.coarsest = Max(batch.coarsest, sharePerPixel);
+  if (coversPixels) batch.coarsest = Max(batch.coarsest, sharePerPixel);
   batch.translucent |= corners[0].color.a < 1;
   for (const int corner : {0, 1, 2, 0, 2, 3}) {
     Vertex& vertex = batch.vertices.emplace_back(corners[corner]);

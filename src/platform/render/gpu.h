@@ -48,9 +48,9 @@ void Collect(std::vector<Texture*>* textures);
 /// none has.
 Rect DrawnBounds();
 
-/// The pixels that quads and clears have covered so far, on every target together, counted where
-/// they lie inside it. Fill is what a software driver and a phone's GPU pay for most, and this
-/// measures it without a clock.
+/// The pixels that quads and clears, of the stencil too, have covered so far, on every target
+/// together, counted where they lie inside it. Fill is what a software driver and a phone's GPU pay
+/// for most, and this measures it without a clock.
 double PixelsCovered();
 
 /// Returns when everything has really been drawn.

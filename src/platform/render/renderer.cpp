@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
 #include "platform/render/shapes.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
@@ -93,9 +94,9 @@ class MaskState {
   int last_ = kLastValue;  // What the stencil held before is unknown.
 };
 
-/// Whether the item paints every pixel of the target over, as a fade that is fully raised does, or
-/// a backdrop of an opaque picture.
-bool HidesAllBefore(const DrawList::Item& item, const Affine& worldToScreen) {
+/// Whether the item paints every pixel of a target of this size over, as a fade that is fully
+/// raised does, or a backdrop of an opaque picture.
+bool HidesAllBefore(const DrawList::Item& item, const Affine& worldToScreen, Vec2 targetSize) {
   const Graphic& graphic = *item.graphic;
   if (item.mask || graphic.blend != Blend::Normal || graphic.color.a * item.alpha < 1) return false;
   const auto* box = dynamic_cast<const RoundedBox*>(&graphic);
@@ -110,7 +111,7 @@ bool HidesAllBefore(const DrawList::Item& item, const Affine& worldToScreen) {
   // A pixel is painted when its middle is covered, and a backdrop fits the screen to a rounding.
   constexpr float kRounding = 0.25f;
   const Rect seen = toScreen.Bounds(graphic.LocalBounds()).Grown(kRounding);
-  return upright && seen.Contains({}) && seen.Contains(Gpu::TargetSize());
+  return upright && seen.Contains({}) && seen.Contains(targetSize);
 }
 
 /// Where painting a pass starts, and whether its target needs no clearing first, since what is
@@ -132,8 +133,10 @@ std::vector<Start> FirstShown(const std::vector<DrawList::Pass>& passes) {
       starts[i] = {pass.items.size(), true};
       continue;
     }
+    // Judged before any target is set, and the screen may have a new size since the last frame.
+    const Vec2 targetSize = pass.camera ? pass.camera->PixelSize() : Screen::Size();
     for (size_t item = pass.items.size(); item-- > 0;) {
-      if (!HidesAllBefore(pass.items[item], pass.worldToScreen)) continue;
+      if (!HidesAllBefore(pass.items[item], pass.worldToScreen, targetSize)) continue;
       starts[i] = {item, true};
       screenHidden |= ontoScreen;
       break;

@@ -25,6 +25,14 @@ class Drawing : public testing::Test {
     return Sprite::FromBitmap(bitmap);
   }
 
+  /// 32 pixels square, in stripes one pixel wide of red and blue: purple wherever it is shown
+  /// smaller than it is.
+  static Sprite Stripes() {
+    Bitmap stripes(32, 32, kRed);
+    for (int i = 0; i < 32 * 32; i += 2) stripes.Set(i % 32, i / 32, kBlue);
+    return Sprite::FromBitmap(stripes);
+  }
+
   void Draw() {
     Frames();
     picture = Screen::Capture();
@@ -162,10 +170,8 @@ TEST_F(Drawing, ImagesAreFittedFlippedFilledAndSliced) {
 }
 
 TEST_F(Drawing, APictureShownSmallGetsItsFinePixelsBackWhenShownLarger) {
-  Bitmap stripes(32, 32, kRed);
-  for (int i = 0; i < 32 * 32; i += 2) stripes.Set(i % 32, i / 32, kBlue);
   Node& node = world.AddChild("Stripes", {.size = {0.8f, 0.8f}});  // Four stripes a pixel.
-  node.Add<Image>(Sprite::FromBitmap(stripes));
+  node.Add<Image>(Stripes());
   Draw();
   EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kBlue, 0.5f)));
 
@@ -183,6 +189,20 @@ TEST_F(Drawing, APictureShownSmallGetsItsFinePixelsBackWhenShownLarger) {
   node.SetSize({0.8f, 0.8f});
   Draw();
   EXPECT_THAT(At(0), LooksLike(Lerp(kRed, kBlue, 0.5f)));
+}
+
+TEST_F(Drawing, APictureShrunkToNothingLeavesTheLevelsThatItsBatchSamplesAlone) {
+  const Sprite stripes = Stripes();
+  // The large one keeps the finest level; the small one samples a coarser one.
+  world.AddChild("Large", {.position = {-5, 0}, .size = {3.2f, 3.2f}}).Add<Image>(stripes);
+  world.AddChild("Small", {.position = {5, 0}, .size = {1, 1}}).Add<Image>(stripes);
+  Draw();
+  const Bitmap alone = picture;
+  EXPECT_THAT(At(5), LooksLike(Lerp(kRed, kBlue, 0.5f)));
+
+  world.AddChild("Popped", {.position = {5, 0}, .size = {1, 1}, .scale = 0}).Add<Image>(stripes);
+  Draw();
+  EXPECT_TRUE(picture.pixels == alone.pixels);
 }
 
 TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNeitherDecodedNorDrawn) {
@@ -213,6 +233,43 @@ TEST_F(Drawing, AnOpaqueBackdropThatFillsTheScreenSparesItsClearing) {
   EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100, 1);
   EXPECT_THAT(At(-1), LooksLike(kRed));
   EXPECT_THAT(At(1), LooksLike(kBlue));
+}
+
+TEST_F(Drawing, AnOpaqueCoverIsJudgedByTheSizeOfItsOwnTarget) {
+  Camera& effects = AddCamera();
+  effects.layers = LayerMask(kEffectsLayer);
+  effects.background = kClear;
+  effects.target = Texture::MakeTarget(Screen::Size() * 2);
+  world.AddChild("Shown", {.size = {20, 10}})
+      .Add<Image>(Sprite{.texture = effects.target, .size = Screen::Size()});
+  Box(world, kRed, {6, 3});
+  Box(world, kGreen, {-9, -4.5f}, {2, 1});  // Covers only the screen's lower left corner.
+  // On the target, which is twice the screen's size, a cover as large as the screen.
+  for (const auto& [position, size, color] : {std::tuple(Vec3{6, -3}, Vec2{2, 2}, kRed),
+                                              std::tuple(Vec3{-5, -2.5f}, Vec2{10, 5}, kBlue)}) {
+    Box(world, color, position, size).node().layer = kEffectsLayer;
+  }
+
+  for (int frame = 0; frame < 2; ++frame) {  // The first is drawn before any target is set.
+    Draw();
+    EXPECT_THAT(At(6, 3), LooksLike(kRed)) << frame;
+    EXPECT_THAT(At(6, -3), LooksLike(kRed)) << frame;
+    EXPECT_THAT(At(-5, -2.5f), LooksLike(kBlue)) << frame;
+  }
+}
+
+TEST_F(Drawing, CountsTheFillOfAQuadWhoseSidesCross) {
+  Draw();  // Opens the window.
+  // As a mitred line makes where its segments are short, here cut by every edge of the screen.
+  const auto corner = [](Vec2 at) { return Gpu::Vertex{.position = at, .color = kRed}; };
+  const double before = Gpu::PixelsCovered();
+  Gpu::SetTarget(nullptr);
+  Gpu::AddQuad(nullptr,
+               {corner({-60, 80}), corner({250, 140}), corner({110, -30}), corner({230, 110})});
+  Gpu::Flush();
+  const double covered = Gpu::PixelsCovered() - before;
+  EXPECT_GT(covered, 0);
+  EXPECT_LT(covered, 200 * 100);
 }
 
 TEST_F(Drawing, CountsTheFillOnScreenOnly) {
@@ -268,11 +325,12 @@ TEST_F(Drawing, APictureUnderAMaskIsDrawnOnlyWhereTheMaskIs) {
   EXPECT_THAT(At(0), LooksLike(kWhite));
   EXPECT_THAT(At(-4), LooksLike(kWhite));
 
-  // The clear, then the hole marked and the picture within it, each with a pixel to spare all
-  // round. The mask beyond the hole leaves its picture nothing, so neither is drawn.
+  // The clears of the colour and of the stencil, then the hole marked and the picture within it,
+  // each with a pixel to spare all round. The mask beyond the hole leaves its picture nothing, so
+  // neither is drawn.
   const double before = Gpu::PixelsCovered();
   Draw();
-  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + 2 * 42 * 22, 1);
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, 2 * 200 * 100 + 2 * 42 * 22, 1);
 }
 
 TEST_F(Drawing, AListInsideAMaskMarksItOnceThoughEachItemHasAMaskOfItsOwn) {
@@ -291,13 +349,28 @@ TEST_F(Drawing, AListInsideAMaskMarksItOnceThoughEachItemHasAMaskOfItsOwn) {
     EXPECT_THAT(At(x + 1.5f, -2), LooksLike(kWhite)) << x;
   }
 
-  // The view is marked once. Each face is marked inside it, and taken off again before the next
-  // item, which only the view cuts. Every box reaches a pixel past its rectangle.
+  // After the clears of the colour and of the stencil, the view is marked once. Each face is
+  // marked inside it, and taken off again before the next item, which only the view cuts. Every
+  // box reaches a pixel past its rectangle.
   const double before = Gpu::PixelsCovered();
   Draw();
-  const double marked = 162 * 82, small = 22 * 22, large = 42 * 42;
-  EXPECT_NEAR(Gpu::PixelsCovered() - before, 200 * 100 + marked + 5 * small + 3 * (small + large),
-              1);
+  const double cleared = 2 * 200 * 100, marked = 162 * 82, small = 22 * 22, large = 42 * 42;
+  EXPECT_NEAR(Gpu::PixelsCovered() - before, cleared + marked + 5 * small + 3 * (small + large), 1);
+}
+
+TEST_F(Drawing, WhatOnlyTheOuterMaskCutsShowsWhereAnInnerMaskWasMarked) {
+  Node& view = world.AddChild("View", {.size = {16, 8}});
+  view.Add<Mask>();
+  Node& face = view.AddChild("Face", {.position = {-2, 0}, .size = {4, 4}});
+  face.Add<Mask>();
+  Box(face, kGreen, {}, {40, 40});
+  Box(view, kRed, {}, {40, 2});  // Across the face, after it.
+  Draw();
+  const std::pair<Vec2, Color> expected[] = {
+      {{-2, 0}, kRed}, {{-2, 1.5f}, kGreen}, {{6, 0}, kRed}, {{9, 0}, kWhite}, {{2, 1.5f}, kWhite}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_THAT(At(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
+  }
 }
 
 TEST_F(Drawing, OnlyThePartOfAPictureThatIsNotClearIsDrawn) {

@@ -74,7 +74,7 @@ TEST_F(PianoPlay, ASongThatIsOnlyWatchedIsADefeat) {
 
 TEST(PianoSongs, AMalformedFileIsRefusedWithItsReason) {
   const auto read = [](const char* song) {
-    return Piano::ReadSongs(fmt::format(R"({{"songs": [{}]}})", song), 8);
+    return Piano::ReadSongs(LevelFile::Parse(fmt::format(R"({{"songs": [{}]}})", song)), 8);
   };
   EXPECT_EQ(read(R"({"notes": [1, 8], "rithm": [0.5, 4]})").fault, "");
   for (const char* song :
@@ -91,7 +91,7 @@ TEST(PianoSongs, AMalformedFileIsRefusedWithItsReason) {
        {std::pair<std::optional<std::string>, const char*>{std::nullopt, "is missing"},
         {"{", "is damaged"},
         {R"({"songs": []})", "lists no songs"}}) {
-    EXPECT_EQ(Piano::ReadSongs(file, 8).fault, fault);
+    EXPECT_EQ(Piano::ReadSongs(LevelFile::Parse(file), 8).fault, fault);
   }
 }
 

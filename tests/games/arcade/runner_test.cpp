@@ -6,7 +6,6 @@
 #include "menu/finish/finish_screen.h"
 #include "platform/base/random.h"
 #include "platform/render/screen.h"
-#include "platform/storage/assets.h"
 #include "platform/time/time.h"
 #include "playtest/child.h"
 #include "playtest/players/runner_player.h"
@@ -51,7 +50,10 @@ TEST(RunnerSegments, AFileThatCannotLayACourseIsRefusedWithTheReason) {
   const std::string pools = chart("Log", ground) + "," + chart("Carrot", ground, true);
   constexpr const char* kOpening[]{"Start", "Jump"};
   const std::string unreached = chart("Later", "#", false, 1);  // Not reached at level 0.
-  EXPECT_EQ(ReadCourse(file(openings, pools + "," + unreached), "meadow", 0, kOpening).fault, "");
+  EXPECT_EQ(
+      ReadCourse(LevelFile::Parse(file(openings, pools + "," + unreached)), "meadow", 0, kOpening)
+          .fault,
+      "");
 
   const struct {
     std::optional<std::string> file;
@@ -72,7 +74,8 @@ TEST(RunnerSegments, AFileThatCannotLayACourseIsRefusedWithTheReason) {
        "lacks segments"},
   };
   for (const auto& [text, fault] : kCases) {
-    EXPECT_THAT(ReadCourse(text, "meadow", 0, kOpening).fault, testing::HasSubstr(fault))
+    EXPECT_THAT(ReadCourse(LevelFile::Parse(text), "meadow", 0, kOpening).fault,
+                testing::HasSubstr(fault))
         << text.value_or("(missing)");
   }
 }
@@ -123,7 +126,7 @@ TEST_P(RunnerCourse, EverySegmentIsPassedWithoutAHitOrAMissedPoint) {
 
   std::set<std::string> waiting;
   for (const Chart& chart :
-       ReadCourse(Assets::Read(kChartsFile), kWorlds[world], level, {}).reached) {
+       ReadCourse(LevelFile::Read(kChartsFile), kWorlds[world], level, {}).reached) {
     waiting.insert(chart.name);
   }
   while (!waiting.empty() && Time::Now() < 1500) {

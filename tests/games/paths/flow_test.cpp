@@ -50,12 +50,7 @@ TEST(FlowBoards, BrokenRulesAreFoundAndMissingWallsAreNone) {
 TEST(FlowBoards, AFileThatCannotGiveEveryBoardOfALevelIsRefusedWithTheReason) {
   constexpr const char* kNames[]{"One", "Two"};
   const auto read = [&](const std::optional<std::string>& text) {
-    const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
-    const LevelFile file{.json = json.value_or(Json()),
-                         .fault = json   ? ""
-                                  : text ? "is damaged"
-                                         : "is missing"};
-    return ReadBoards(file, kNames, /*fruitKinds=*/2);
+    return ReadBoards(LevelFile::Parse(text), kNames, /*fruitKinds=*/2);
   };
   const BoardList good = read(R"({"One": ["A . A"], "Two": ["A B", "A B"], "Three": []})");
   EXPECT_EQ(good.fault, "");

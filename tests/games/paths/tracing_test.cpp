@@ -37,12 +37,7 @@ TEST(TracingForms, AFileThatCannotGiveEveryFormOfALevelIsRefusedWithTheReason) {
   constexpr const char* kNames[]{"Across", "A"};
   constexpr Vec2 kBoard{600, 400};
   const auto read = [&](const std::optional<std::string>& text) {
-    const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
-    const LevelFile file{.json = json.value_or(Json()),
-                         .fault = json   ? ""
-                                  : text ? "is damaged"
-                                         : "is missing"};
-    return ReadForms(file, kNames, kBoard,
+    return ReadForms(LevelFile::Parse(text), kNames, kBoard,
                      [](const std::string& name) { return name == "tracing_straight"; });
   };
   const auto file = [](const std::string& across) {

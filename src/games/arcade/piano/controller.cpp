@@ -4,9 +4,8 @@
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
 #include "kit/effects/screen_fx.h"
-#include "kit/scene_limits.h"
+#include "kit/level_file.h"
 #include "platform/render/canvas.h"
-#include "platform/storage/assets.h"
 #include "platform/time/time.h"
 
 namespace Piano {
@@ -44,14 +43,14 @@ void Controller::Start2() {
 }
 
 bool Controller::LoadSongs() {
-  SongBook book = ReadSongs(Assets::Read(songFile), std::ssize(keys));
+  SongBook book = ReadSongs(LevelFile::Read(songFile), std::ssize(keys));
   const auto exists = [&book](int index) { return index >= 0 && index < std::ssize(book.songs); };
   if (book.fault.empty() &&
       (std::ssize(songsToPlay) < iterations || !std::ranges::all_of(songsToPlay, exists))) {
     book.fault = "lacks songs that the level asks for";
   }
   if (!book.fault.empty()) {
-    RefuseLevelData(fmt::format("{} {}", songFile, book.fault));
+    RefuseLevelFile(songFile, book.fault);
     return false;
   }
   songs_ = std::move(book.songs);

@@ -26,11 +26,10 @@ int KeyOf(const Json& note) { return note.AsWhole().value_or(0); }
 
 }  // namespace
 
-SongBook ReadSongs(const std::optional<std::string>& file, int keyCount) {
-  const std::optional<Json> json = file ? Json::Parse(*file) : std::nullopt;
-  if (!json) return {.fault = file ? "is damaged" : "is missing"};
+SongBook ReadSongs(const LevelFile& file, int keyCount) {
+  if (!file.fault.empty()) return {.fault = file.fault};
   SongBook book;
-  for (const Json& entry : (*json)["songs"].Items()) {
+  for (const Json& entry : file.json["songs"].Items()) {
     Song& song = book.songs.emplace_back(entry["name"].AsString());
     for (const Json& note : entry["notes"].Items()) song.notes.push_back(KeyOf(note));
     for (const Json& beats : entry["rithm"].Items()) song.rithm.push_back(beats.AsFloat());

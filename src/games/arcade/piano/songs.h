@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/storage/json.h"
+#include "kit/level_file.h"
 
 namespace Piano {
 
@@ -18,8 +18,7 @@ struct SongBook {
   std::string fault;  ///< Why a piano cannot play one of them; then there are no songs.
 };
 
-/// Reads the text of a song file, which is nothing when it is missing, for a piano of `keyCount`
-/// keys.
-SongBook ReadSongs(const std::optional<std::string>& file, int keyCount);
+/// Reads a song file for a piano of `keyCount` keys.
+SongBook ReadSongs(const LevelFile& file, int keyCount);
 
 }  // namespace Piano

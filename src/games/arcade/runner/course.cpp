@@ -174,18 +174,17 @@ std::optional<std::string> Chart::Fault() const {
   return std::nullopt;
 }
 
-Course ReadCourse(const std::optional<std::string>& file, const std::string& world, int level,
+Course ReadCourse(const LevelFile& file, const std::string& world, int level,
                   std::span<const char* const> opening) {
-  const std::optional<Json> json = file ? Json::Parse(*file) : std::nullopt;
-  if (!json) return {.fault = file ? "is damaged" : "is missing"};
+  if (!file.fault.empty()) return {.fault = file.fault};
   Course course;
-  const std::vector<Chart> openings = ReadCharts(*json, "openings");
+  const std::vector<Chart> openings = ReadCharts(file.json, "openings");
   for (const char* name : opening) {
     const auto found = std::ranges::find(openings, name, &Chart::name);
     if (found == openings.end()) return {.fault = fmt::format("has no opening \"{}\"", name)};
     course.opening.push_back(*found);
   }
-  for (Chart& chart : ReadCharts(*json, world)) {
+  for (Chart& chart : ReadCharts(file.json, world)) {
     if (chart.fromLevel <= level) course.reached.push_back(std::move(chart));
   }
   for (const std::vector<Chart>* charts : {&course.opening, &course.reached}) {

@@ -5,6 +5,7 @@
 
 #include "games/arcade/runner/segment.h"
 #include "games/arcade/runner/world.h"
+#include "kit/level_file.h"
 
 namespace Runner {
 
@@ -38,7 +39,7 @@ struct Course {
 };
 
 /// Reads the course of a level from the text of segments.json, which is nothing when it is missing.
-Course ReadCourse(const std::optional<std::string>& file, const std::string& world, int level,
+Course ReadCourse(const LevelFile& file, const std::string& world, int level,
                   std::span<const char* const> opening);
 
 NodePtr MakeSegment(const Chart& chart, const World& world, float speed);

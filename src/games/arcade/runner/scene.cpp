@@ -5,7 +5,6 @@
 #include "games/arcade/runner/templates.h"
 #include "kit/widgets/level_frame.h"
 #include "platform/animation/skeleton_data.h"
-#include "platform/storage/assets.h"
 
 namespace Runner {
 namespace {
@@ -52,7 +51,7 @@ SegmentsChances PoolOf(const Course& course, const World& world, int level, bool
 
 void SetCourse(Controller& game, const World& world, int level) {
   const Course course =
-      ReadCourse(Assets::Read(kChartsFile), world.name, level, kLevels[level].opening);
+      ReadCourse(LevelFile::Read(kChartsFile), world.name, level, kLevels[level].opening);
   if (!course.fault.empty()) {
     game.courseFault = fmt::format("{} {}", kChartsFile, course.fault);
     return;

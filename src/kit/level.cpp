@@ -1,5 +1,8 @@
 #include "kit/level.h"
 
+#include <fmt/core.h>
+
+#include "kit/scene_limits.h"
 #include "kit/transition.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
@@ -8,14 +11,16 @@
 #include "platform/time/time.h"
 
 void Level::OnFirstFrame() {
+  begun_ = true;
+  if (refused_) return RefuseLevelData(refusal_);
   progress->SetColor(colorOption);
   ResetCounts();
   Start2();
-  OnStart(*this);
+  if (!refused_) OnStart(*this);
 }
 
 void Level::OnUpdate() {
-  if (gameFinished) return;
+  if (gameFinished || refused_) return;
   if (Input::WentDown(Key::Back)) Transition::GoToScene("Menu", true);
   if (Input::WentDown(Key::F10)) Screen::CaptureTo(Files::DataFolder() + "/Screenshot0.png");
   Update2();
@@ -41,6 +46,25 @@ void Level::End(bool won) {
   gameFinished = true;
   End2();
   OnEnd(*this);
+}
+
+void Level::Refuse(std::string_view fault) {
+  if (refused_) return;
+  refused_ = true;
+  begun_ ? RefuseLevelData(fault) : void(refusal_ = fault);
+}
+
+void Level::Refuse(std::string_view file, std::string_view fault) {
+  Refuse(fmt::format("{} {}", file, fault));
+}
+
+bool Level::Keeps(std::initializer_list<Need> needs) {
+  for (const auto& [kept, fault] : needs) {
+    if (kept) continue;
+    Refuse(fault);
+    return false;
+  }
+  return true;
 }
 
 void Level::Answer(bool good) { (good ? OnAnswerGood : OnAnswerWrong)(*this); }

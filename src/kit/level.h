@@ -1,5 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "core/helpers/events.h"
 #include "kit/progress.h"
 #include "platform/audio/audio_clip.h"
@@ -35,6 +39,24 @@ class Level : public Component {
   /// Begins the visit again in the same scene.
   void Restart();
 
+  /// Refuses the level over data that it cannot use, and takes the child back to the menu. The log
+  /// gets one line for the level, which names the scene and, where there is one, the file:
+  ///   The scene "Flow3" cannot be played: games/paths/flow/boards.json is damaged
+  /// A scene's builder may call it before the level starts, and then the level never starts. Only
+  /// the first fault is told: one is enough to refuse the level.
+  void Refuse(std::string_view fault);
+  void Refuse(std::string_view file, std::string_view fault);
+
+  /// Something that a level needs of its data.
+  struct Need {
+    bool kept;
+    std::string_view fault;
+  };
+  /// Refuses the level, and returns false, at the first need that is not kept.
+  bool Keeps(std::initializer_list<Need> needs);
+
+  bool Refused() const { return refused_; }
+
  protected:
   virtual void Start2() {}
 
@@ -63,4 +85,7 @@ class Level : public Component {
   void ResetCounts();
 
   int currentGap_ = 0;
+  bool begun_ = false;  ///< The first frame has come, so a refusal is told at once.
+  bool refused_ = false;
+  std::string refusal_;  ///< A fault found before the level began, told when it begins.
 };

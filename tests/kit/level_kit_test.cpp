@@ -60,6 +60,30 @@ TEST_F(LevelKit, TheLastRoundWinsAndAFinishedLevelStaysFinished) {
   EXPECT_EQ(level->currentLevel, 0);
 }
 
+TEST(LevelRefusal, AFaultFoundWhileTheSceneIsBuiltIsToldOnceAndTheLevelNeverStarts) {
+  int starts = 0;
+  Level::OnStart.Add([&](Level&) { ++starts; });
+  Scenes::Register("Spoilt", [](Node& scene) {
+    auto& level = scene.AddChild("Level").Add<BareLevel>();
+    AddLevelFrame(scene, level, {Cast::Momo, "", "flow_instruction"});
+    level.Refuse("games/spoilt.json", "is damaged");
+    level.Refuse("a second fault");
+  });
+  Child::Open("Spoilt");
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_EQ(starts, 0);
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre("The scene \"Spoilt\" cannot be played: games/spoilt.json is damaged"));
+}
+
+TEST_F(LevelKit, ARefusalInPlayIsToldAtOnceAndStopsTheLevel) {
+  EXPECT_FALSE(level->Keeps({{true, "kept"}, {false, "it has no board"}, {false, "unseen"}}));
+  EXPECT_TRUE(level->Refused());
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre("The scene \"Bare\" cannot be played: it has no board"));
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+}
+
 TEST_F(LevelKit, TheScoreStopsAtZeroButTheWayToPraiseDoesNot) {
   int praises = 0;
   Level::OnCongrats.Add([&](Level&) { ++praises; });

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstring>
@@ -53,6 +54,28 @@ int64_t LongerSide(std::string_view file) {
   return INT64_MAX;
 }
 
+/// A PNG is its signature and then chunks, each a length, a type, the data and the CRC-32 of the
+/// type and the data; it opens with IHDR and closes with IEND.
+bool PngLooksWhole(std::string_view file) {
+  constexpr size_t kSignature = 8, kLength = 4, kType = 4, kCrc = 4;
+  bool first = true;
+  for (size_t at = kSignature; at + kLength + kType + kCrc <= file.size();) {
+    const auto length = static_cast<size_t>(BigEndian(file, at, kLength));
+    const std::string_view type = file.substr(at + kLength, kType);
+    if (length > file.size() - at - kLength - kType - kCrc) return false;
+    const std::string_view typeAndData = file.substr(at + kLength, kType + length);
+    const auto crc =
+        crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size());
+    if (crc != static_cast<uLong>(BigEndian(file, at + kLength + kType + length, kCrc)))
+      return false;
+    if (first && type != "IHDR") return false;
+    if (type == "IEND") return at + kLength + kType + kCrc == file.size();
+    first = false;
+    at += kLength + kType + length + kCrc;
+  }
+  return false;
+}
+
 /// Straight into the bitmap's own memory, which is the most that a picture ever takes.
 std::optional<Bitmap> DecodePng(std::string_view file) {
   png_image image{};
@@ -101,6 +124,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file, int maxSide) {
   SDL_RWclose(stream);
   if (bitmap.pixels.empty()) return std::nullopt;
   return bitmap;
+}
+
+bool Bitmap::LooksWhole(std::string_view file) {
+  if (file.starts_with("\x89PNG")) return PngLooksWhole(file);
+  return file.starts_with("\xFF\xD8") && file.ends_with("\xFF\xD9") && LongerSide(file) < INT64_MAX;
 }
 
 std::string Bitmap::EncodePng() const {

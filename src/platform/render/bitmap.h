@@ -22,6 +22,10 @@ struct Bitmap {
   /// Reads a PNG or a JPEG file. One with a side longer than `maxSide` is refused before any memory
   /// is taken for it.
   static std::optional<Bitmap> Decode(std::string_view file, int maxSide = 8192);
+  /// Whether the file looks whole enough to decode, without decoding it: a PNG's chunks must run
+  /// from its header to its end, each with its own checksum right, and a JPEG must begin and end
+  /// as one does. It costs a pass over the bytes, a small share of a decoding.
+  static bool LooksWhole(std::string_view file);
   std::string EncodePng() const;
 
   /// Coordinates outside the picture read its nearest edge.

@@ -1,5 +1,7 @@
 #include "platform/render/sprite.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <sstream>
 
@@ -13,11 +15,20 @@ namespace {
 /// Up to this screen height, a large picture's half-size copy has all the pixels that can show.
 constexpr float kSmallScreenHeight = 800;
 
-using Catalogue = std::map<std::string, Sprite, std::less<>>;
+struct Entry {
+  Sprite sprite;
+  bool hasHalf = false;
+};
+using Catalogue = std::map<std::string, Entry, std::less<>>;
+
+/// The file that this screen reads for the picture.
+std::string FileOf(std::string_view name, bool hasHalf) {
+  const bool half = hasHalf && Screen::Height() <= kSmallScreenHeight;
+  return fmt::format("{}{}", name, half ? ".half.png" : ".png");
+}
 
 Bitmap ReadPicture(const std::string& name, bool hasHalf) {
-  const bool half = hasHalf && Screen::Height() <= kSmallScreenHeight;
-  const std::string file = name + (half ? ".half.png" : ".png");
+  const std::string file = FileOf(name, hasHalf);
   std::optional<Bitmap> bitmap = Bitmap::Decode(Assets::Read(file).value_or(""));
   if (!bitmap) Log::Error("The picture \"{}\" cannot be read", file);
   return bitmap ? std::move(*bitmap) : Bitmap();
@@ -33,7 +44,7 @@ Catalogue ReadCatalogue() {
          sprite.borderMin.x >> sprite.borderMin.y >> sprite.borderMax.x >> sprite.borderMax.y >>
          hasHalf) {
     sprite.texture = std::make_shared<Texture>([=] { return ReadPicture(name, hasHalf); });
-    catalogue[name] = sprite;
+    catalogue[name] = {sprite, hasHalf};
   }
   return catalogue;
 }
@@ -47,12 +58,23 @@ const Catalogue& TheCatalogue() {
 
 Sprite Sprite::Load(std::string_view name) {
   const Catalogue& catalogue = TheCatalogue();
-  if (const auto found = catalogue.find(name); found != catalogue.end()) return found->second;
+  if (const auto found = catalogue.find(name); found != catalogue.end())
+    return found->second.sprite;
   Log::Error("No picture is named \"{}\"", name);
   return {};
 }
 
 bool Sprite::Exists(std::string_view name) { return TheCatalogue().contains(name); }
+
+std::optional<std::string> Sprite::FaultOf(std::string_view name) {
+  const auto found = TheCatalogue().find(name);
+  if (found == TheCatalogue().end()) return fmt::format("sprites.tsv has no picture \"{}\"", name);
+  const std::string file = FileOf(name, found->second.hasHalf);
+  if (!Assets::Exists(file)) return file + " is missing";
+  const std::optional<std::string> bytes = Assets::Read(file);
+  if (!bytes || !Bitmap::LooksWhole(*bytes)) return file + " is damaged";
+  return std::nullopt;
+}
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
   const Vec2 size(bitmap.width, bitmap.height);

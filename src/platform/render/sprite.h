@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/base/math.h"
@@ -22,6 +24,11 @@ struct Sprite {
   static Sprite Load(std::string_view name);
   /// Whether a baked picture has that name, without logging.
   static bool Exists(std::string_view name);
+  /// Why a baked picture that a level cannot do without cannot be shown, naming its file, such as
+  /// "games/pictures/memory/back.png is damaged"; nothing when it can be. It logs nothing, and
+  /// reads the file without decoding it (`Bitmap::LooksWhole`), so that it costs a level's load
+  /// little.
+  static std::optional<std::string> FaultOf(std::string_view name);
   static Sprite FromBitmap(Bitmap bitmap);
 
   /// A part of the picture, given in shares of it from (0, 0) at the lower left to (1, 1).

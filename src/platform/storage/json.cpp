@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 #include <variant>
 
@@ -171,6 +172,12 @@ std::optional<int> Json::AsWhole() const {
   const double* number = Get<double>();
   if (!Fits<int>(number) || *number != std::trunc(*number)) return std::nullopt;
   return static_cast<int>(*number);
+}
+
+std::optional<float> Json::AsFloatIn(float min, float max) const {
+  const double* number = Get<double>();
+  if (!number || !std::isfinite(*number) || *number < min || *number > max) return std::nullopt;
+  return static_cast<float>(*number);
 }
 
 bool Json::AsBool(bool fallback) const { return Get<bool>() ? *Get<bool>() : fallback; }

@@ -54,6 +54,9 @@ class Json {
 
   /// The number, when it is a whole one that an int holds: 2 and 2.0, but not 2.5 or "2".
   std::optional<int> AsWhole() const;
+  /// The number, when it is finite and from `min` to `max`: every number that content gives a
+  /// game is read through a range that the game can draw, so that 1e30 or 1e-30 is refused.
+  std::optional<float> AsFloatIn(float min, float max) const;
 
  private:
   struct Value;

@@ -1,6 +1,8 @@
 #include "platform/render/bitmap.h"
 
+#include "platform/render/sprite.h"
 #include "platform/stage.h"
+#include "platform/storage/assets.h"
 
 namespace {
 
@@ -22,6 +24,30 @@ TEST(Bitmap, RefusesCutOffAndOversizedPictures) {
   EXPECT_FALSE(Bitmap::Decode(file.substr(0, file.size() / 2)));
   EXPECT_FALSE(Bitmap::Decode(file, 32));
   EXPECT_FALSE(Bitmap::Decode("not a picture"));
+}
+
+TEST(Bitmap, APictureLooksWholeOnlyWithEveryChunkUnspoilt) {
+  const std::string file = Bitmap(64, 64, kGreen).EncodePng();
+  EXPECT_TRUE(Bitmap::LooksWhole(file));
+  std::string flipped = file;
+  flipped[flipped.size() / 2] ^= 1;
+  const std::string spoilt[]{file.substr(0, file.size() / 2),
+                             file.substr(0, file.size() - 1),
+                             file + "x",
+                             flipped,
+                             "",
+                             "\x89PNG not a picture",
+                             "\xFF\xD8\xFF\xD9"};
+  for (const std::string& bytes : spoilt) EXPECT_FALSE(Bitmap::LooksWhole(bytes)) << bytes.size();
+}
+
+TEST(Sprite, APictureThatCannotBeShownIsFaultedByItsFile) {
+  EXPECT_EQ(Sprite::FaultOf("kit/hand"), std::nullopt);
+  EXPECT_EQ(Sprite::FaultOf("kit/no such hand"), "sprites.tsv has no picture \"kit/no such hand\"");
+  Assets::StandIn("kit/hand.png", "\x89PNG");
+  EXPECT_EQ(Sprite::FaultOf("kit/hand"), "kit/hand.png is damaged");
+  Assets::StandIn("kit/hand.png", std::nullopt);
+  EXPECT_EQ(Sprite::FaultOf("kit/hand"), "kit/hand.png is missing");
 }
 
 }  // namespace

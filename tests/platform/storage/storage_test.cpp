@@ -181,6 +181,10 @@ TEST(Json, KeepsOrderAndReadsAbsenceAsNull) {
   for (const Json& notWhole : {json["z"][1], json["big"], json["a"], Json("2")}) {
     EXPECT_FALSE(notWhole.AsWhole()) << notWhole.Write();
   }
+  EXPECT_EQ(json["z"][1].AsFloatIn(0, 2.5), 2.5f);
+  for (const Json& outside : {json["z"][1], json["big"], json["a"], Json(-0.5), Json()}) {
+    EXPECT_FALSE(outside.AsFloatIn(0, 2)) << outside.Write();
+  }
   EXPECT_EQ(Json::Object({{"w", 3}, {"a", Json::Array({false})}}).Write(Json::Layout::Indented),
             "{\n  \"w\": 3,\n  \"a\": [\n    false\n  ]\n}");
 }

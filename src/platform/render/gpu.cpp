@@ -187,10 +187,12 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
     return pixels > 0 ? part / pixels : INFINITY;
   };
   const Vec2 sharePerPixel = texture ? Vec2{share(1, &Vec2::x), share(3, &Vec2::y)} : Vec2{};
+  // The texture keeps the least share seen, so the endless share of a side of no length tells it
+  // nothing.
+  if (texture) texture->NoteShown(sharePerPixel);
   // A quad with a side of no length, as a sprite that shrinks to nothing makes, covers no pixel:
-  // it samples no level, and tells nothing of how large its picture is shown.
+  // it samples no level.
   const bool coversPixels = std::isfinite(sharePerPixel.x) && std::isfinite(sharePerPixel.y);
-  if (texture && coversPixels) texture->NoteShown(sharePerPixel);
   if (collected) {
     if (texture) collected->push_back(texture);
     return;

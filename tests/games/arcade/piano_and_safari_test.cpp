@@ -196,7 +196,7 @@ TEST(SafariPlaces, TheFileGivesThePlaceItsAnimalsOrWhyTheyCannotBeShown) {
   Assets::StandIn("games/arcade/safari/far.skin.json",
                   R"({"rig": "far", "bones": [{"name": "body"}]})");
   Assets::StandIn("rigs/far.json", R"({"animations": {"Idle": {"bones": {"body": {"rotate":
-      [[0, 1e6]]}}}, "Hop": {"bones": {"body": {"y": [[0, 0], [0.5, 1e6]]}}}}})");
+      [[0, 3600]]}}}, "Hop": {"bones": {"body": {"y": [[0, 0], [0.5, 600]]}}}}})");
   for (const auto& [animals, fault] : std::initializer_list<std::pair<const char*, const char*>>{
            {"", "places.json has no animals in \"savannah\""},
            {R"("zebra", "zebra")", "places.json names an animal of \"savannah\" twice"},

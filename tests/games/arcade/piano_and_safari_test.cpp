@@ -231,10 +231,12 @@ TEST(SafariPlaces, ACoverThatIsNoPictureIsLeftOutWithOneLine) {
   EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"no/bush\"")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Safari, DamagedData,
-                         EveryDamageOf({{"Safari0", Safari::kPlacesFile},
-                                        {"Safari0", "games/arcade/safari/zebra.skin.json"},
-                                        {"Safari4", "rigs/safari.json"}}),
+INSTANTIATE_TEST_SUITE_P(Safari, DamagedData, EveryDamageOf({{"Safari0", Safari::kPlacesFile}}),
+                         DamagedDataName);
+INSTANTIATE_TEST_SUITE_P(SafariRigs, DamagedData,
+                         EveryDamageOfRigs({{"Safari4", "rigs/safari.json"}}), DamagedDataName);
+INSTANTIATE_TEST_SUITE_P(SafariSkins, DamagedData,
+                         EveryDamageOfSkins({{"Safari0", "games/arcade/safari/zebra.skin.json"}}),
                          DamagedDataName);
 
 }  // namespace

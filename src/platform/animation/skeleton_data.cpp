@@ -160,8 +160,8 @@ const Rig& LoadRig(const std::string& name) {
   return rigs.at(name);
 }
 
-/// The faults that a figure's reader has met and that the log has heard of, or that a level has
-/// been refused for: each is told once.
+/// The faults of figures that the log has heard of, or that a level has been refused for: each is
+/// told once, however many figures share it, as those of one rig do.
 std::set<std::string>& Told() {
   static std::set<std::string> told;
   return told;
@@ -245,7 +245,7 @@ std::variant<SkeletonData, std::string> Read(const std::string& name) {
   return data;
 }
 
-/// SkeletonData::FaultOf, but for its telling.
+/// What SkeletonData::FaultOf gives, before it counts the fault as told.
 std::optional<std::string> FaultOfFigure(const std::string& name,
                                          std::span<const std::string_view> animations) {
   const std::string skinFile = name + ".skin.json";
@@ -260,9 +260,9 @@ std::optional<std::string> FaultOfFigure(const std::string& name,
   }
   const Rig rig = ReadRig(skin["rig"].AsString());
   if (rig.fault) return rig.fault;
+  const std::string rigFile = "rigs/" + skin["rig"].AsString() + ".json";
   for (const std::string_view animation : animations) {
     const Json played = rig.json["animations"][animation];
-    const std::string rigFile = "rigs/" + skin["rig"].AsString() + ".json";
     if (!played.IsObject()) return fmt::format("{} has no animation \"{}\"", rigFile, animation);
     if (!KeepsInSight(played)) {
       return fmt::format("{} has an animation \"{}\" that takes the figure out of sight", rigFile,

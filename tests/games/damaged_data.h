@@ -8,7 +8,17 @@
 #include <vector>
 
 /// What a device may hold in place of one of a level's data files.
-enum class Damage { CutInHalf, Emptied, EmptyObject, Missing };
+enum class Damage {
+  CutInHalf,
+  Emptied,
+  EmptyObject,
+  Missing,
+  LoopedRig,   ///< A rig whose every bone hangs from itself.
+  BoneFarOut,  ///< A skin whose first bone is a million screens away.
+};
+
+/// The file's bytes with that damage, or none.
+std::optional<std::string> Damaged(const std::string& bytes, Damage damage);
 
 struct DataOfScene {
   std::string scene;  ///< A level that reads the file, "Flow3".
@@ -28,6 +38,18 @@ inline auto EveryDamageOf(const std::vector<DataOfScene>& files) {
   return testing::Combine(
       testing::ValuesIn(files),
       testing::Values(Damage::CutInHalf, Damage::Emptied, Damage::EmptyObject, Damage::Missing));
+}
+
+/// The same, with the damage that only a rig can have, or only a skin.
+inline auto EveryDamageOfRigs(const std::vector<DataOfScene>& rigs) {
+  return testing::Combine(testing::ValuesIn(rigs),
+                          testing::Values(Damage::CutInHalf, Damage::Emptied, Damage::EmptyObject,
+                                          Damage::Missing, Damage::LoopedRig));
+}
+inline auto EveryDamageOfSkins(const std::vector<DataOfScene>& skins) {
+  return testing::Combine(testing::ValuesIn(skins),
+                          testing::Values(Damage::CutInHalf, Damage::Emptied, Damage::EmptyObject,
+                                          Damage::Missing, Damage::BoneFarOut));
 }
 
 /// "Flow3_boards_Missing": gtest wants letters, digits and underscores.

@@ -6,9 +6,22 @@
 
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
+#include "platform/storage/json.h"
 #include "playtest/child.h"
 
 namespace {
+
+/// The object with one member given another value.
+Json Replaced(const Json& object, std::string_view name, Json value) {
+  std::vector<Json::Member> members = object.Members();
+  std::ranges::find(members, name, &Json::Member::first)->second = std::move(value);
+  return Json::Object(std::move(members));
+}
+
+constexpr const char* kDamageNames[]{"CutInHalf", "Emptied",   "Object",
+                                     "Missing",   "LoopedRig", "BoneFarOut"};
+
+}  // namespace
 
 std::optional<std::string> Damaged(const std::string& bytes, Damage damage) {
   switch (damage) {
@@ -20,13 +33,21 @@ std::optional<std::string> Damaged(const std::string& bytes, Damage damage) {
       return "{}";
     case Damage::Missing:
       return std::nullopt;
+    case Damage::LoopedRig: {
+      const Json rig = Json::Parse(bytes).value();
+      std::vector<Json::Member> parents = rig["parents"].Members();
+      for (auto& [bone, parent] : parents) parent = bone;
+      return Replaced(rig, "parents", Json::Object(std::move(parents))).Write();
+    }
+    case Damage::BoneFarOut: {
+      const Json skin = Json::Parse(bytes).value();
+      std::vector<Json> bones = skin["bones"].Items();
+      bones.front() = Replaced(bones.front(), "x", 1e9);
+      return Replaced(skin, "bones", Json::Array(std::move(bones))).Write();
+    }
   }
   return std::nullopt;
 }
-
-constexpr const char* kDamageNames[]{"CutInHalf", "Emptied", "Object", "Missing"};
-
-}  // namespace
 
 void ExpectRefused(const DataOfScene& data, Damage damage) {
   const std::optional<std::string> bytes = Assets::Read(data.file);

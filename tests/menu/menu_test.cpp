@@ -1,7 +1,10 @@
 #include "core/main_config.h"
+#include "games/damaged_data.h"
 #include "menu/bar/resources.h"
 #include "menu/shell.h"
+#include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/storage/assets.h"
 
 namespace {
 
@@ -143,6 +146,17 @@ TEST(Menu, TheCounterCountsInWholeNumbers) {
   EXPECT_EQ(counter.texts[2]->text, "17");
   Settle();
   EXPECT_EQ(counter.texts[2]->text, "25");
+}
+
+TEST(Menu, ACastWhoseRigLoopsIsLeftOutWithOneLine) {
+  Assets::StandIn("rigs/cast.json",
+                  Damaged(Assets::Read("rigs/cast.json").value(), Damage::LoopedRig));
+  OpenMenu();
+  TapCentreCard();
+  Screen::Capture();
+  EXPECT_EQ(OpenCharacter(), kPipo);
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre(testing::HasSubstr(R"(rigs/cast.json has a bone "bone" that hangs)")));
 }
 
 TEST(Menu, TheBarCarriesTheChildToTheMapOnceAndBack) {

@@ -16,6 +16,7 @@ const SkeletonData::Animation* Skeleton::FindAnimation(std::string_view name) co
   if (data_) {
     const auto found = data_->animations.find(name);
     if (found != data_->animations.end()) return &found->second;
+    if (data_->blank) return nullptr;
   }
   Log::Error("The skeleton of '{}' has no animation \"{}\"", node().name, name);
   return nullptr;
@@ -72,9 +73,10 @@ void Skeleton::OnAnimate() {
 void Skeleton::Advance(Entry& entry, float delta, std::vector<Action>& notices) {
   const float from = entry.time, to = entry.time += delta;
   const float length = entry.animation->length;
+  // Counted in floats: laps of a short loop may run past what an int holds.
   const auto timesReached = [&](float moment, float time) {
-    if (time <= 0 || time < moment) return 0;
-    return entry.loop && length > 0 ? 1 + static_cast<int>((time - moment) / length) : 1;
+    if (time <= 0 || time < moment) return 0.0f;
+    return entry.loop && length > 0 ? 1 + std::floor((time - moment) / length) : 1.0f;
   };
   const auto passes = [&](float moment) {
     return timesReached(moment, to) > timesReached(moment, from);
@@ -120,7 +122,8 @@ Affine Skeleton::BoneSpace(const Pose& pose, int index) const {
 Vec3 Skeleton::BonePosition(std::string_view name) const {
   const int bone = data_ ? data_->BoneIndex(name) : -1;
   if (bone >= 0) return node().LocalToWorld(BoneSpace(CurrentPose(), bone).origin);
-  Log::Error("The skeleton of '{}' has no bone \"{}\"", node().name, name);
+  if (!data_ || !data_->blank)
+    Log::Error("The skeleton of '{}' has no bone \"{}\"", node().name, name);
   return node().Position();
 }
 

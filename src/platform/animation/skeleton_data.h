@@ -39,13 +39,20 @@ struct SkeletonData {
   std::string name;
   std::vector<Bone> bones;  ///< In drawing order, after the root.
   std::map<std::string, Animation, std::less<>> animations;
+  /// It stands in for a figure that cannot be read, and has only its root. A skeleton asks it for
+  /// animations and bones without a word, since its fault has been told.
+  bool blank = false;
 
-  /// A baked skin, such as "kit/cast/momo". A missing one logs an error and has only its root.
+  /// A baked skin, such as "kit/cast/momo", on its rig. Both are checked as they are read: the
+  /// rig's bones form a tree, and every count, length, time and value is in a range that the
+  /// figure can be drawn with. One that is missing or fails is blank, and its fault is logged
+  /// once, unless FaultOf has given it already.
   static std::shared_ptr<const SkeletonData> Load(const std::string& name);
 
   /// Why a skin cannot show a figure that plays those animations, with the file at fault, such as
   /// "rigs/safari.json is damaged" or "rigs/safari.json has no animation \"Hop\"". It logs nothing,
-  /// and gives nothing when the skin, its rig and its pictures can all be read.
+  /// and gives nothing when the skin, its rig and its pictures can all be read. Its caller tells
+  /// the fault, by refusing its level, so that Load does not tell it again.
   static std::optional<std::string> FaultOf(const std::string& name,
                                             std::span<const std::string_view> animations);
 

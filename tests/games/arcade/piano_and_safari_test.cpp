@@ -196,7 +196,7 @@ TEST(SafariPlaces, TheFileGivesThePlaceItsAnimalsOrWhyTheyCannotBeShown) {
   Assets::StandIn("games/arcade/safari/far.skin.json",
                   R"({"rig": "far", "bones": [{"name": "body"}]})");
   Assets::StandIn("rigs/far.json", R"({"animations": {"Idle": {"bones": {"body": {"rotate":
-      [[0, 1e6]]}}}, "Hop": {"bones": {"body": {"y": [[0, 0], [0.5, 1e6]]}}}}})");
+      [[0, 3600]]}}}, "Hop": {"bones": {"body": {"y": [[0, 0], [0.5, 600]]}}}}})");
   for (const auto& [animals, fault] : std::initializer_list<std::pair<const char*, const char*>>{
            {"", "places.json has no animals in \"savannah\""},
            {R"("zebra", "zebra")", "places.json names an animal of \"savannah\" twice"},
@@ -231,10 +231,12 @@ TEST(SafariPlaces, ACoverThatIsNoPictureIsLeftOutWithOneLine) {
   EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"no/bush\"")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Safari, DamagedData,
-                         EveryDamageOf({{"Safari0", Safari::kPlacesFile},
-                                        {"Safari0", "games/arcade/safari/zebra.skin.json"},
-                                        {"Safari4", "rigs/safari.json"}}),
+INSTANTIATE_TEST_SUITE_P(Safari, DamagedData, EveryDamageOf({{"Safari0", Safari::kPlacesFile}}),
+                         DamagedDataName);
+INSTANTIATE_TEST_SUITE_P(SafariRigs, DamagedData,
+                         EveryDamageOfRigs({{"Safari4", "rigs/safari.json"}}), DamagedDataName);
+INSTANTIATE_TEST_SUITE_P(SafariSkins, DamagedData,
+                         EveryDamageOfSkins({{"Safari0", "games/arcade/safari/zebra.skin.json"}}),
                          DamagedDataName);
 
 }  // namespace

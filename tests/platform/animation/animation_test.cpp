@@ -1,7 +1,14 @@
+#include <fmt/format.h>
+
+#include <sstream>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
+#include "platform/base/log.h"
 #include "platform/render/particles.h"
 #include "platform/stage.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -105,6 +112,116 @@ TEST(Skeleton, BonesFollowTheirParentsOnAllTracksAndBlend) {
   figure.SetAnimation(0, "idle", true);
   Pass(0.1f);
   EXPECT_THAT(figure.BonePosition("arm"), IsAt(6, 0.5f));
+}
+
+/// A body with an arm on "test/figure.skin.json", and a rig "damaged" with one animation "idle"
+/// that turns the arm, each with one thing changed.
+struct DamagedFigure {
+  std::string title;
+  std::string fault;
+  std::string bones = R"({"name": "body"}, {"name": "arm", "y": 75})";
+  std::string parents = R"("arm": "body")";
+  std::string idle = R"("length": 1, "bones": {"arm": {"rotate": [[0, 0], [1, 90]]}})";
+
+  friend void PrintTo(const DamagedFigure& figure, std::ostream* out) { *out << figure.title; }
+};
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += fmt::format(fmt::runtime(text), i);
+  repeated.pop_back();  // The last comma.
+  return repeated;
+}
+
+std::vector<DamagedFigure> EveryDamagedFigure() {
+  return {
+      {.title = "OwnParent",
+       .fault = R"(rigs/damaged.json has a bone "arm" that hangs from itself)",
+       .parents = R"("arm": "arm")"},
+      {.title = "EachOthersParent",
+       .fault = "hangs from itself",
+       .parents = R"("arm": "body", "body": "arm")"},
+      {.title = "LoopOutsideTheSkin",
+       .fault = "hangs from itself",
+       .parents = R"("arm": "elbow", "elbow": "shoulder", "shoulder": "elbow")"},
+      {.title = "TinyLength",
+       .fault = R"(rigs/damaged.json has an animation "idle" with a length out of range)",
+       .idle = R"("length": 1e-30, "events": [[0, "step"]])"},
+      {.title = "HugeLength", .fault = "length out of range", .idle = R"("length": 1e9)"},
+      {.title = "EventFarOut",
+       .fault = "with an event out of range",
+       .idle = R"("length": 1, "events": [[1e30, "step"]])"},
+      {.title = "ValueBeyondAFloat",
+       .fault = R"(animation "idle" that moves "arm" by rotate keys out of range)",
+       .idle = R"("length": 1, "bones": {"arm": {"rotate": [[0, 0], [1, 1e39]]}})"},
+      {.title = "ValueAsText",
+       .fault = "by y keys out of range",
+       .idle = R"("length": 1, "bones": {"arm": {"y": [[0, "NaN"]]}})"},
+      {.title = "KeyTimeFarOut",
+       .fault = "by x keys out of range",
+       .idle = R"("length": 1, "bones": {"arm": {"x": [[0, 0], [1e30, 1]]}})"},
+      {.title = "KeysOutOfOrder",
+       .fault = "by scaleX keys out of range or out of order",
+       .idle = R"("length": 1, "bones": {"arm": {"scaleX": [[0.5, 1], [0.2, 2]]}})"},
+      {.title = "BoneFarOut",
+       .fault = R"(test/figure.skin.json places the bone "arm" out of range)",
+       .bones = R"({"name": "body"}, {"name": "arm", "x": 1e9})"},
+      {.title = "TooManyBones",
+       .fault = "test/figure.skin.json has more than 64 bones",
+       .bones = R"({"name": "arm"},)" + Repeated(R"({{"name": "bone{}"}},)", 64)},
+      {.title = "TooManyKeys",
+       .fault = "rigs/damaged.json has more than 20000 keys",
+       .idle =
+           R"("length": 30, "bones": {"arm": {"y": [)" + Repeated("[{}e-3, 0],", 20'001) + "]}}"},
+  };
+}
+
+void StandIn(const DamagedFigure& figure) {
+  Assets::StandIn("test/figure.skin.json",
+                  fmt::format(R"({{"rig": "damaged", "bones": [{}]}})", figure.bones));
+  Assets::StandIn("rigs/damaged.json",
+                  fmt::format(R"({{"parents": {{{}}}, "animations": {{"idle": {{{}}}}}}})",
+                              figure.parents, figure.idle));
+}
+
+class DamagedFigures : public testing::TestWithParam<DamagedFigure> {};
+
+TEST_P(DamagedFigures, AreToldOnceAndShownBlank) {
+  const DamagedFigure& figure = GetParam();
+  StandIn(figure);
+  Skeleton& skeleton = Put("Figure").Add<Skeleton>(SkeletonData::Load("test/figure"));
+  skeleton.SetAnimation(0, "idle", true);
+  Pass(0.5f);
+  skeleton.BonePosition("arm");
+  EXPECT_TRUE(skeleton.Data()->blank);
+  EXPECT_THAT(Log::TakeErrors(),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr(R"("test/figure")"),
+                                                  testing::HasSubstr(figure.fault))));
+
+  constexpr std::string_view kIdle[]{"idle"};
+  EXPECT_THAT(SkeletonData::FaultOf("test/figure", kIdle),
+              testing::Optional(testing::HasSubstr(figure.fault)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, DamagedFigures, testing::ValuesIn(EveryDamagedFigure()),
+                         [](const auto& info) { return info.param.title; });
+
+TEST(SkeletonData, ReadsEveryShippedFigureAndTheTestsOne) {
+  std::istringstream list(Files::Read(Assets::Folder() + "/files.tsv").value());
+  int figures = 0;
+  for (std::string line; std::getline(list, line);) {
+    const std::string name = line.substr(0, line.find('\t'));
+    if (!name.ends_with(".skin.json")) continue;
+    const std::string skin = name.substr(0, name.size() - std::string_view(".skin.json").size());
+    EXPECT_FALSE(SkeletonData::Load(skin)->blank) << skin;
+    ++figures;
+  }
+  EXPECT_GT(figures, 50);
+
+  StandIn(DamagedFigure{});
+  const SkeletonAsset figure = SkeletonData::Load("test/figure");
+  EXPECT_FALSE(figure->blank);
+  EXPECT_EQ(figure->bones[2].parent, 1);
 }
 
 TEST(Particles, EmitForTheirDurationAndTakeTheirNodeAway) {

@@ -70,6 +70,13 @@ void SetCourse(Controller& game, const World& world, int level) {
   game.point_segment_freq = 2;
 }
 
+/// Pipo runs the course: a level where he cannot be seen could not be played.
+void NeedPipo(Controller& game) {
+  constexpr std::array<std::string_view, 6> kPipoAnimations{"idle",     "dash",      "jump_up",
+                                                            "jump_mid", "jump_down", "win"};
+  if (auto fault = SkeletonData::FaultOf("kit/cast/pipo", kPipoAnimations)) game.Refuse(*fault);
+}
+
 void Build(Node& scene, const World& world, int level) {
   auto& game = scene.AddChild("Runner").Add<Controller>();
   game.cam = AddLevelFrame(scene, game,
@@ -83,6 +90,7 @@ void Build(Node& scene, const World& world, int level) {
   game.lifes_prefab = [hearts = game.starting_lifes] { return MakeLifes(hearts); };
   game.background_prefab = [world] { return MakeBackground(world); };
   SetCourse(game, world, level);
+  NeedPipo(game);
 }
 
 }  // namespace

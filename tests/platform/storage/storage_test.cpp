@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "kit/level_file.h"
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
@@ -14,6 +17,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Assets, OnlyFilesAreRead) {
   EXPECT_TRUE(Assets::Available());
@@ -34,7 +38,8 @@ TEST(Assets, TheBakedContentIsReadByItsList) {
   EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(".bake/ledger.json is not in the list")));
 }
 
-/// A content folder with its list, and a file of each kind that the list refuses.
+/// A content folder with its list, and a file of each kind that the list refuses. The content
+/// that was read before is read again after it.
 class ContentFolder : public testing::Test {
  protected:
   static constexpr std::string_view kList =
@@ -56,6 +61,12 @@ class ContentFolder : public testing::Test {
     UseList(kList);
   }
 
+  void TearDown() override { Assets::UseFolder(earlier_); }
+
+  std::string PathOf(std::string_view name) const {
+    return fmt::format("{}/{}", folder_.Path(), name);
+  }
+
   void UseList(std::optional<std::string_view> list) {
     const std::string path = folder_.Path() + "/files.tsv";
     list ? Files::Write(path, *list) : Files::Delete(path);
@@ -63,6 +74,7 @@ class ContentFolder : public testing::Test {
   }
 
  private:
+  std::string earlier_ = Assets::Folder();
   Files::TemporaryFolder folder_;
 };
 
@@ -84,6 +96,46 @@ TEST_F(ContentFolder, AFileThatDiffersFromTheListIsNamedAndReadAsMissing) {
   EXPECT_FALSE(Assets::Read("deep"));
   Assets::StandIn("grown.txt", "plums");
   EXPECT_EQ(Assets::Read("grown.txt"), "plums");
+}
+
+TEST_F(ContentFolder, AQuietReadTellsDamagedFromMissingAndLogsNothing) {
+  const std::tuple<const char*, bool, const char*> refused[] = {
+      {"grown.txt", true, "has 5 bytes, where the list says 4"},
+      {"changed.txt", true, "differs from the list by its checksum"},
+      {"stray.txt", true, "is not in the list"},
+      {"gone.txt", false, "is listed but missing"},
+      {"nothing.txt", false, ""},
+  };
+  for (const auto& [name, damaged, refusal] : refused) {
+    const Assets::Reading reading = Assets::ReadQuietly(name);
+    EXPECT_FALSE(reading.bytes) << name;
+    EXPECT_EQ(reading.damaged, damaged) << name;
+    EXPECT_EQ(reading.refusal, refusal) << name;
+    EXPECT_EQ(LevelFile::Read(name).fault, damaged ? "is damaged" : "is missing");
+  }
+  EXPECT_EQ(Assets::ReadQuietly("kept.txt").bytes, "apple");
+  EXPECT_EQ(LevelFile::Read("deep/kept.json").fault, "");
+  EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+}
+
+TEST_F(ContentFolder, OnlyARegularFileIsRead) {
+  // A named pipe would keep its reader waiting for a writer, and a device would give bytes for
+  // good: each is missing, as a folder is, where the list holds a file and where there is no list.
+  ASSERT_EQ(mkfifo(PathOf("gone.txt").c_str(), 0600), 0);
+  EXPECT_FALSE(Assets::Read("gone.txt"));
+  EXPECT_FALSE(Assets::Exists("gone.txt"));
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("gone.txt is listed but missing")));
+
+  UseList(std::nullopt);
+  ASSERT_EQ(mkfifo(PathOf("pipe.txt").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", PathOf("zero.txt").c_str()), 0);
+  ASSERT_EQ(symlink(PathOf("kept.txt").c_str(), PathOf("link.txt").c_str()), 0);
+  for (const char* name : {"gone.txt", "pipe.txt", "zero.txt", "deep"}) {
+    EXPECT_FALSE(Assets::Read(name)) << name;
+    EXPECT_FALSE(Assets::Exists(name)) << name;
+  }
+  EXPECT_EQ(Assets::Read("link.txt"), "apple");
+  EXPECT_FALSE(Assets::Available());  // Neither a list nor the index of the pictures is there.
 }
 
 TEST_F(ContentFolder, ExistsAsksTheListAndTheSizeAndTellsNothing) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "kit/level_file.h"
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
@@ -11,6 +13,7 @@
 #include "platform/storage/json.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/xml.h"
+#include "playtest/child.h"
 
 namespace {
 
@@ -167,6 +170,33 @@ TEST_F(ContentFolder, WithoutAWholeListTheContentIsReadUnchecked) {
   UseList(std::nullopt);
   EXPECT_EQ(Assets::Read("grown.txt"), "pears");
   EXPECT_TRUE(Assets::Exists("stray.txt"));
+}
+
+TEST(Assets, ALevelFileThatDiffersFromTheListRefusesItsLevelInOneLine) {
+  // The baked content, with one file changed in place at its size.
+  namespace fs = std::filesystem;
+  const Files::TemporaryFolder copy;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Assets::Folder())) {
+    const fs::path path = copy.Path() / fs::relative(entry.path(), Assets::Folder());
+    if (entry.is_directory()) {
+      fs::create_directory(path);
+    } else {
+      fs::create_symlink(entry.path(), path);
+    }
+  }
+  const std::string file = "games/paths/flow/boards.json";
+  std::string bytes = Assets::Read(file).value();
+  bytes[bytes.find(':') + 1] ^= 1;
+  fs::remove(copy.Path() + "/" + file);
+  Files::Write(copy.Path() + "/" + file, bytes);
+  const std::string earlier = Assets::Folder();
+  Assets::UseFolder(copy.Path());
+
+  Child::Open("Flow0");
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("\"Flow0\""), HasSubstr(file + " is damaged"))));
+  Assets::UseFolder(earlier);
 }
 
 TEST(Files, NamesThatCouldLeaveAFolderAreNotPlain) {

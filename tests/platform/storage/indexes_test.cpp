@@ -80,6 +80,7 @@ TEST(Indexes, ADamagedOneIsRefusedByItsFileAndLine) {
           Optional(AllOf(StartsWith(fmt::format("The content file {} cannot be used: ", file)),
                          HasSubstr(fault))));
     });
+    if (HasFailure()) return;  // A process forked after a failure would fail with it.
   }
   // The lines of a good index are all taken, whatever pivot lies outside the picture.
   InAnotherProcess([&] {

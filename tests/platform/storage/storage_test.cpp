@@ -189,14 +189,14 @@ TEST(Assets, ALevelFileThatDiffersFromTheListRefusesItsLevelInOneLine) {
   bytes[bytes.find(':') + 1] ^= 1;
   fs::remove(copy.Path() + "/" + file);
   Files::Write(copy.Path() + "/" + file, bytes);
-  const std::string earlier = Assets::Folder();
+  std::string earlier = Assets::Folder();
   Assets::UseFolder(copy.Path());
 
   Child::Open("Flow0");
   EXPECT_TRUE(Child::WaitForScene("Menu"));
   EXPECT_THAT(Log::TakeErrors(),
               ElementsAre(AllOf(HasSubstr("\"Flow0\""), HasSubstr(file + " is damaged"))));
-  Assets::UseFolder(earlier);
+  Assets::UseFolder(std::move(earlier));
 }
 
 TEST(Files, NamesThatCouldLeaveAFolderAreNotPlain) {

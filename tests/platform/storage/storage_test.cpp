@@ -8,6 +8,7 @@
 
 #include "kit/level_file.h"
 #include "platform/base/log.h"
+#include "platform/render/sprite.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
@@ -172,8 +173,8 @@ TEST_F(ContentFolder, WithoutAWholeListTheContentIsReadUnchecked) {
   EXPECT_TRUE(Assets::Exists("stray.txt"));
 }
 
-TEST(Assets, ALevelFileThatDiffersFromTheListRefusesItsLevelInOneLine) {
-  // The baked content, with one file changed in place at its size.
+TEST(Assets, AFileThatDiffersFromTheListIsToldDamagedInTheOneLineThatRefusesIt) {
+  // The baked content, with a level's file and a picture that a level needs changed in place.
   namespace fs = std::filesystem;
   const Files::TemporaryFolder copy;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Assets::Folder())) {
@@ -184,18 +185,22 @@ TEST(Assets, ALevelFileThatDiffersFromTheListRefusesItsLevelInOneLine) {
       fs::create_symlink(entry.path(), path);
     }
   }
-  const std::string file = "games/paths/flow/boards.json";
-  std::string bytes = Assets::Read(file).value();
-  bytes[bytes.find(':') + 1] ^= 1;
-  fs::remove(copy.Path() + "/" + file);
-  Files::Write(copy.Path() + "/" + file, bytes);
+  const std::string level = "games/paths/flow/boards.json";
+  const std::string picture = "games/pictures/memory/cards/back";
+  for (const std::string& file : {level, picture + ".png"}) {
+    std::string bytes = Assets::Read(file).value();
+    bytes[bytes.size() / 2] ^= 1;
+    fs::remove(copy.Path() + "/" + file);
+    Files::Write(copy.Path() + "/" + file, bytes);
+  }
   std::string earlier = Assets::Folder();
   Assets::UseFolder(copy.Path());
 
+  EXPECT_EQ(Sprite::FaultOf(picture), picture + ".png is damaged");
   Child::Open("Flow0");
   EXPECT_TRUE(Child::WaitForScene("Menu"));
   EXPECT_THAT(Log::TakeErrors(),
-              ElementsAre(AllOf(HasSubstr("\"Flow0\""), HasSubstr(file + " is damaged"))));
+              ElementsAre(AllOf(HasSubstr("\"Flow0\""), HasSubstr(level + " is damaged"))));
   Assets::UseFolder(std::move(earlier));
 }
 

@@ -34,8 +34,9 @@ Reading ReadQuietly(std::string_view name);
 /// when the file is read.
 bool Exists(std::string_view name);
 
-/// Puts other bytes in place of one asset for the rest of the run, or takes it away with nothing,
-/// without touching the content folder: tests damage content with it. A stand-in is read as it is.
+/// Puts other bytes in place of one asset until another folder is used, or takes it away with
+/// nothing, without touching the content folder: tests damage content with it. A stand-in is read
+/// as it is.
 void StandIn(std::string_view name, std::optional<std::string> bytes);
 
 /// False when the content has not been baked or does not lie beside the executable's folder: it

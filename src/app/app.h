@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ bool IsPlace(std::string_view scene);
 
 /// The places that are not levels, as a list for a person to read: "Splash, Lobby, ... or Farm".
 std::string PlacesBesideLevels();
+
+/// Why the game cannot start on its content, in one line: it has not been baked, or one of its
+/// indexes is missing, damaged or holds a line that cannot be read. Nothing when it can. It reads
+/// the indexes, which are then kept for the run.
+std::optional<std::string> ContentFault();
 
 /// Asks for the first scene; the next frame runs the start-up. With a `scene`, that one follows in
 /// place of the splash.

@@ -7,7 +7,6 @@
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/scene/scenes.h"
-#include "platform/storage/assets.h"
 #include "platform/storage/files.h"
 
 namespace {
@@ -63,7 +62,7 @@ int Run(const Options& options) {
                                          App::PlacesBesideLevels(), options.scene));
     }
   }
-  if (!Assets::Available()) return Fail(kCannotRun, "The content is missing: run `make build`");
+  if (const std::optional<std::string> fault = App::ContentFault()) return Fail(kCannotRun, *fault);
 
   if (!options.dataDir.empty()) Files::SetDataFolder(options.dataDir);
   Screen::SetSize(*size);

@@ -5,7 +5,11 @@
 #include "kit/scene_limits.h"
 #include "platform/storage/assets.h"
 
-LevelFile LevelFile::Read(std::string_view name) { return Parse(Assets::Read(name)); }
+LevelFile LevelFile::Read(std::string_view name) {
+  const Assets::Reading reading = Assets::ReadQuietly(name);
+  if (reading.damaged) return {.fault = "is damaged"};
+  return Parse(reading.bytes);
+}
 
 LevelFile LevelFile::Parse(const std::optional<std::string>& text) {
   if (!text) return {.fault = "is missing"};

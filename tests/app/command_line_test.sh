@@ -49,8 +49,23 @@ refusal=$(ASAN_OPTIONS=detect_leaks=0 "$build/marblegrove" --scene Transition --
 [[ $refusal == *"a level, Splash, Lobby, Menu, Map, Tamagochi, Simon, Farm, Memory or Crosswords,"* ]] ||
   fail "the refusal of a scene does not list the places: $refusal"
 
-mkdir bin && cp "$build/marblegrove" bin/
+mkdir bin && cp "$build/marblegrove" "$build/playtest" bin/
 expect_refusal 1 content bin/marblegrove --data-dir data
+
+# An index that cannot be used stops the game, and the players, before a window opens: here one
+# byte of the pictures' index changed in place, and then a line of the clips' with no list to check.
+export ASAN_OPTIONS=detect_leaks=0
+mkdir content && cp "$build"/../content/{files,sprites,clips}.tsv content/
+printf '\x01' | dd of=content/sprites.tsv bs=1 seek=5 conv=notrunc status=none
+for program in "bin/marblegrove --data-dir data" "bin/playtest play Flow0"; do
+  # shellcheck disable=SC2086 # The program and its options are words.
+  expect_refusal 1 "The content file sprites.tsv cannot be used: it differs from the list" $program
+done
+cp "$build"/../content/sprites.tsv content/ && rm content/files.tsv
+sed -i '12s/\t.*/\t1e9/' content/clips.tsv
+expect_refusal 1 "The content file clips.tsv cannot be used: line 12 gives \"1e9\" for a length" \
+  bin/marblegrove --data-dir data
+unset ASAN_OPTIONS
 
 # A run that is asked to stop ends cleanly, and has kept to its data folder.
 SDL_VIDEODRIVER=offscreen "$build/marblegrove" --scene Flow0 --data-dir data --verbose 2>log &

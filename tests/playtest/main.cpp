@@ -64,6 +64,12 @@ int main(int argc, char** argv) {
   play->add_option("--shots", shots, "Save screenshots in this folder");
   monkey->add_option("--minutes", minutes, "Of game time");
   CLI11_PARSE(cli, argc, argv);
+  // As the game does, before its window opens. The indexes read here are the ones each process
+  // that is forked below goes on with.
+  if (const std::optional<std::string> fault = App::ContentFault()) {
+    Log::Error("{}", *fault);
+    return 1;
+  }
 
   if (*firstFrame) {
     if (!ParseScreenSize(size)) return kBadUsage;

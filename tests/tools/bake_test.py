@@ -121,6 +121,34 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.bake({}), {"sun.png"})
         self.listed()
 
+    def test_a_baked_file_changed_in_place_is_baked_again(self):
+        self.bake({"sun.svg": svg(SQUARE), "moon.svg": svg('<circle r="5"/>')})
+        picture = (self.out / "sun.png").read_bytes()
+        (self.out / "sun.png").write_bytes(picture[:-1] + bytes([picture[-1] ^ 1]))
+        self.assertEqual(self.bake({}), {"sun.png"})
+        self.assertEqual((self.out / "sun.png").read_bytes(), picture)
+        self.listed()
+        # A file summed again because its time moved, but still whole, is summed no more.
+        (self.out / "moon.png").touch()
+        self.assertEqual(self.bake({}), set())
+        ledger = json.loads((self.out / ".bake/ledger.json").read_text())
+        self.assertEqual(ledger["moon.png"]["sums"]["moon.png"][2],
+                         (self.out / "moon.png").stat().st_ctime_ns)
+
+    def test_a_name_that_the_list_cannot_hold_is_refused_by_name(self):
+        odd = ["tab\tname.json", "line\nbreak.json", "\udcff.json"]
+        script = "import sys; open(sys.argv[1] + '/made\\tname.json', 'w').write('{}')"
+        sources = {name: "{}" for name in odd} | {"plain.json": "{}", "odd.make.py": script}
+        for name in odd:
+            (self.content / name).parent.mkdir(parents=True, exist_ok=True)
+        self.bake(sources, status=1)
+        listed = self.listed()  # And whole, which a name with a line break would have broken.
+        self.assertIn("plain.json", listed)
+        self.assertFalse({"made\tname.json", *odd} & listed)
+        self.assertEqual(len(self.errors), len(odd) + 1, self.errors)
+        for name in odd + ["made\tname.json"]:
+            self.assertTrue(any(repr(name)[1:-1] in error for error in self.errors), name)
+
     def test_what_was_baked_before_the_list_is_listed_as_it_is(self):
         self.bake({"sun.svg": svg(SQUARE), "a.speech": block("hi")})
         ledger = self.out / ".bake/ledger.json"

@@ -22,6 +22,18 @@ def checksum(data):
     return [len(data), f"{zlib.crc32(data):08x}"]
 
 
+def name_fault(path):
+    """Why the game's lists cannot hold a file of this name, or None. Each is UTF-8 text with a line
+    for each file, its fields split by tabs."""
+    if any(ord(c) < 0x20 or c == "\x7f" for c in path):
+        return "has a tab, a line break or another control character, which files.tsv cannot hold"
+    try:
+        path.encode()
+    except UnicodeEncodeError:
+        return "is not UTF-8, which files.tsv is written in"
+    return None
+
+
 @cache
 def recipe(*modules):
     """Identifies the baker's own code, so that mending a module rebakes what it made."""
@@ -55,7 +67,8 @@ class Source:
 @dataclass
 class Output:
     """What one job wrote: files below the output folder with their checksums, and its rows of the
-    two indexes."""
+    two indexes. A file's checksum is followed by the time of its last change, as its status tells
+    it, which no tool can set back: while it stays, the file needs no summing to be known whole."""
 
     folder: Path
     files: list = field(default_factory=list)
@@ -64,12 +77,14 @@ class Output:
     clips: list = field(default_factory=list)
 
     def write(self, path, data):
+        if fault := name_fault(path):
+            raise BakeError(f"cannot write {path!r}: the name {fault}")
         file = self.folder / path
         file.parent.mkdir(parents=True, exist_ok=True)
         data = data.encode() if isinstance(data, str) else data
         file.write_bytes(data)
         self.files.append(path)
-        self.sums[path] = checksum(data)
+        self.sums[path] = checksum(data) + [file.stat().st_ctime_ns]
 
 
 @dataclass

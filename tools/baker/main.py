@@ -8,7 +8,7 @@ import time
 from pathlib import Path
 
 from . import files, pictures, rigs, scripts, speech, tunes, words
-from .job import Source
+from .job import Source, name_fault
 from .oven import LEDGER, Oven
 from .plan import Plan
 
@@ -17,12 +17,16 @@ KINDS = (tunes, pictures, rigs, files, words, speech)  # The slowest jobs start 
 
 
 def find_sources(content):
+    """The sources, and a line for each that is left out for its name."""
     found = []
     for folder, subfolders, names in os.walk(content):
         subfolders[:] = [name for name in subfolders if not name.startswith((".", "__"))]
         files_here = (Path(folder, name) for name in names if not name.startswith("."))
         found += (Source(file.relative_to(content).as_posix(), file) for file in files_here)
-    return sorted(found, key=lambda source: source.path)
+    faults = [f"{source.path!r}: the name {name_fault(source.path)}" for source in found
+              if name_fault(source.path)]
+    named = [source for source in found if not name_fault(source.path)]
+    return sorted(named, key=lambda source: source.path), faults
 
 
 def bake(content, out, workers):
@@ -34,7 +38,8 @@ def bake(content, out, workers):
         oven = Oven(out, workers)
 
         # Scripts come first: what they write is a source for everything else.
-        script_plan = Plan(find_sources(content))
+        sources, faults = find_sources(content)
+        script_plan = Plan(sources)
         scripts.plan(script_plan)
         oven.bake(script_plan.jobs)
 
@@ -43,7 +48,7 @@ def bake(content, out, workers):
             kind.plan(plan)
         oven.bake(plan.jobs)
         oven.finish()
-    return oven.baked, sorted(set(script_plan.errors + plan.errors + oven.errors))
+    return oven.baked, sorted(set(faults + script_plan.errors + plan.errors + oven.errors))
 
 
 def main():

@@ -2,7 +2,6 @@
 
 import json
 import multiprocessing
-import os
 import posixpath
 from concurrent.futures import ProcessPoolExecutor, as_completed
 
@@ -33,7 +32,7 @@ def _work(target):
 def _list(sums):
     """A line for each file, and last one for the list itself, by the lines above: a list that was
     cut short or changed then shows itself damaged."""
-    lines = "".join(f"{path}\t{size}\t{crc}\n" for path, (size, crc) in sorted(sums.items()))
+    lines = "".join(f"{path}\t{size}\t{crc}\n" for path, (size, crc, *_) in sorted(sums.items()))
     size, crc = checksum(lines.encode())
     return f"{lines}{LIST}\t{size}\t{crc}\n"
 
@@ -59,12 +58,14 @@ class Oven:
             else:
                 self._remove(record["files"] if record else [])
                 stale[target] = job
-        if stale:
-            self._save()  # If the bake is killed, a half-written file must not pass as fresh.
-            try:
-                self._run(stale)
-            finally:
-                self._save()
+        if not stale:
+            self._save()  # Keeps the times of the files that were summed again.
+            return
+        self._save()  # If the bake is killed, a half-written file must not pass as fresh.
+        try:
+            self._run(stale)
+        finally:
+            self._save()
 
     def finish(self):
         """Removes what no source makes any more, and writes the indexes and the list."""
@@ -91,12 +92,27 @@ class Oven:
             self._is_whole(path, record.get("sums", {}).get(path)) for path in record["files"])
 
     def _is_whole(self, path, sums):
-        """Whether the file is still there, and of the size it was written with."""
+        """Whether the file is still there as it was written: of its size, and of its checksum when
+        it has changed since. A file changed in place at its size would otherwise be refused by the
+        game on every run. Summing all 41 MB of the content would add a tenth of a second, a
+        quarter, to a bake with nothing to do, so only a file whose time of change moved is summed:
+        that time is set by every write, and no tool can set it back."""
+        file = self.folder / path
         try:
-            size = os.path.getsize(self.folder / path)
+            status = file.stat()
         except OSError:
             return False
-        return sums is None or size == sums[0]
+        if sums is None or status.st_size != sums[0]:
+            return sums is None
+        if sums[2:] == [status.st_ctime_ns]:
+            return True
+        try:
+            whole = checksum(file.read_bytes()) == sums[:2]
+        except OSError:
+            return False
+        if whole:
+            sums[2:] = [status.st_ctime_ns]  # Goes into the ledger: no need to sum it again.
+        return whole
 
     def _run(self, jobs):
         global _jobs, _folder

@@ -1,29 +1,53 @@
 #include "platform/audio/audio_clip.h"
 
+#include <fmt/core.h>
+
 #include <map>
-#include <sstream>
 
 #include "platform/audio/mixer.h"
 #include "platform/base/log.h"
-#include "platform/storage/assets.h"
+#include "platform/storage/index_file.h"
 
 namespace {
 
+/// In seconds: no clip lasts longer. The longest baked one, a song, lasts 49, and a narration
+/// listed at a billion seconds would leave its game waiting for good.
+constexpr float kLongestClip = 10 * 60;
+
 using Lengths = std::map<std::string, float, std::less<>>;
 
-Lengths ReadLengths() {
+struct Index {
   Lengths lengths;
-  std::istringstream table(Assets::Read("clips.tsv").value_or(""));
-  std::string name;
-  float seconds = 0;
-  while (std::getline(table >> std::ws, name, '\t') >> seconds) lengths[name] = seconds;
-  return lengths;
+  std::optional<std::string> fault;
+};
+
+/// A line of clips.tsv is the clip's name and its length.
+Index ReadIndex() {
+  Index index;
+  constexpr size_t kFields = 2;
+  index.fault = IndexFile::Read(
+      "clips.tsv", kFields, [&index](IndexFile::Fields fields) -> std::optional<std::string> {
+        const std::string_view name = fields[0];
+        if (name.empty()) return "has no name";
+        const std::optional<float> seconds = IndexFile::Number(fields[1]);
+        if (!seconds || *seconds < 0 || *seconds > kLongestClip) {
+          return fmt::format("gives \"{}\" for a length, where from 0 to {} seconds is wanted",
+                             fields[1], kLongestClip);
+        }
+        if (!index.lengths.try_emplace(std::string(name), *seconds).second) {
+          return fmt::format("names \"{}\" a second time", name);
+        }
+        return std::nullopt;
+      });
+  return index;
 }
 
-const Lengths& AllClips() {
-  static const Lengths lengths = ReadLengths();
-  return lengths;
+const Index& TheIndex() {
+  static const Index index = ReadIndex();
+  return index;
 }
+
+const Lengths& AllClips() { return TheIndex().lengths; }
 
 }  // namespace
 
@@ -43,6 +67,8 @@ std::vector<AudioClip> AudioClip::LoadAll(std::string_view folder) {
   }
   return clips;
 }
+
+std::optional<std::string> AudioClip::IndexFault() { return TheIndex().fault; }
 
 std::string AudioClip::Name() const {
   return entry_ ? entry_->first.substr(entry_->first.rfind('/') + 1) : "";

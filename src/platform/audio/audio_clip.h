@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ class AudioClip {
 
   /// Every clip below a folder such as "Narrations/en", ordered by path.
   static std::vector<AudioClip> LoadAll(std::string_view folder);
+
+  /// Why the index of the clips, clips.tsv, cannot be used, in one line that names it and the line
+  /// at fault; nothing when it can. The index is read whole the first time that a clip is wanted,
+  /// and only then: the game asks this before its window opens, and refuses to start.
+  static std::optional<std::string> IndexFault();
 
   explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const AudioClip&) const = default;

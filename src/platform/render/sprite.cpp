@@ -2,18 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
-#include <sstream>
 
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/storage/assets.h"
+#include "platform/storage/index_file.h"
 
 namespace {
 
 /// Up to this screen height, a large picture's half-size copy has all the pixels that can show.
 constexpr float kSmallScreenHeight = 800;
+
+/// In design pixels: no picture's side is longer than the largest texture that a picture is decoded
+/// into (`Bitmap::Decode`), and no pivot lies further than that outside its picture. The largest
+/// baked picture is 1800 wide, and a pivot lies at most twice a picture's side outside it.
+constexpr float kLongestSide = 8192;
 
 struct Entry {
   Sprite sprite;
@@ -29,30 +36,81 @@ std::string FileOf(std::string_view name, bool hasHalf) {
 
 Bitmap ReadPicture(const std::string& name, bool hasHalf) {
   const std::string file = FileOf(name, hasHalf);
-  std::optional<Bitmap> bitmap = Bitmap::Decode(Assets::Read(file).value_or(""));
-  if (!bitmap) Log::Error("The picture \"{}\" cannot be read", file);
+  const Assets::Reading reading = Assets::ReadQuietly(file);
+  std::optional<Bitmap> bitmap = Bitmap::Decode(reading.bytes.value_or(""));
+  if (!bitmap) {
+    Log::Error("The picture \"{}\" cannot be read{}", file,
+               reading.refusal.empty() ? "" : ": it " + reading.refusal);
+  }
   return bitmap ? std::move(*bitmap) : Bitmap();
 }
 
-Catalogue ReadCatalogue() {
-  Catalogue catalogue;
-  std::istringstream index(Assets::Read("sprites.tsv").value_or(""));
-  std::string name;
-  Sprite sprite;
-  bool hasHalf = false;
-  while (index >> name >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >>
-         sprite.borderMin.x >> sprite.borderMin.y >> sprite.borderMax.x >> sprite.borderMax.y >>
-         hasHalf) {
-    sprite.texture = std::make_shared<Texture>([=] { return ReadPicture(name, hasHalf); });
-    catalogue[name] = {sprite, hasHalf};
-  }
-  return catalogue;
+/// Whether the pivot, in shares of the side, lies no further than `kLongestSide` outside it.
+bool IsNear(float pivot, float side) {
+  return pivot * side >= -kLongestSide && (pivot - 1) * side <= kLongestSide;
 }
 
-const Catalogue& TheCatalogue() {
-  static const Catalogue& catalogue = *new Catalogue(ReadCatalogue());
-  return catalogue;
+/// One line of sprites.tsv: the name, the size, the pivot, the borders at the left, the bottom, the
+/// right and the top, and whether a half-size copy was baked.
+std::optional<std::string> ReadLine(IndexFile::Fields fields, Catalogue& catalogue) {
+  const std::string_view name = fields[0];
+  if (name.empty()) return "has no name";
+  std::array<float, 8> values{};
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::optional<float> value = IndexFile::Number(fields[i + 1]);
+    if (!value) return fmt::format("has \"{}\" where a number is wanted", fields[i + 1]);
+    values[i] = *value;
+  }
+  const auto [width, height, pivotX, pivotY, left, bottom, right, top] = values;
+  if (!(width > 0 && width <= kLongestSide && height > 0 && height <= kLongestSide)) {
+    return fmt::format("gives a size of {}x{}, where a side is above 0 and at most {}", width,
+                       height, kLongestSide);
+  }
+  if (!IsNear(pivotX, width) || !IsNear(pivotY, height)) {
+    return fmt::format("gives a pivot of ({}, {}), more than {} pixels outside the picture", pivotX,
+                       pivotY, kLongestSide);
+  }
+  if (std::min({left, bottom, right, top}) < 0 || left + right > width || bottom + top > height) {
+    return fmt::format("gives borders of {}, {}, {} and {}, which do not fit in the picture", left,
+                       bottom, right, top);
+  }
+  const std::string_view half = fields[9];
+  if (half != "0" && half != "1") {
+    return fmt::format("has \"{}\" for the half-size copy, where 0 or 1 is wanted", half);
+  }
+  const bool hasHalf = half == "1";
+  Sprite sprite{.texture = std::make_shared<Texture>(
+                    [name = std::string(name), hasHalf] { return ReadPicture(name, hasHalf); }),
+                .size = {width, height},
+                .pivot = {pivotX, pivotY},
+                .borderMin = {left, bottom},
+                .borderMax = {right, top}};
+  if (!catalogue.try_emplace(std::string(name), Entry{std::move(sprite), hasHalf}).second) {
+    return fmt::format("names \"{}\" a second time", name);
+  }
+  return std::nullopt;
 }
+
+struct Index {
+  Catalogue catalogue;
+  std::optional<std::string> fault;
+};
+
+Index ReadIndex() {
+  Index index;
+  constexpr size_t kFields = 10;
+  index.fault = IndexFile::Read("sprites.tsv", kFields, [&index](IndexFile::Fields fields) {
+    return ReadLine(fields, index.catalogue);
+  });
+  return index;
+}
+
+const Index& TheIndex() {
+  static const Index& index = *new Index(ReadIndex());
+  return index;
+}
+
+const Catalogue& TheCatalogue() { return TheIndex().catalogue; }
 
 }  // namespace
 
@@ -66,13 +124,17 @@ Sprite Sprite::Load(std::string_view name) {
 
 bool Sprite::Exists(std::string_view name) { return TheCatalogue().contains(name); }
 
+std::optional<std::string> Sprite::IndexFault() { return TheIndex().fault; }
+
 std::optional<std::string> Sprite::FaultOf(std::string_view name) {
   const auto found = TheCatalogue().find(name);
   if (found == TheCatalogue().end()) return fmt::format("sprites.tsv has no picture \"{}\"", name);
   const std::string file = FileOf(name, found->second.hasHalf);
-  if (!Assets::Exists(file)) return file + " is missing";
-  const std::optional<std::string> bytes = Assets::Read(file);
-  if (!bytes || !Bitmap::LooksWhole(*bytes)) return file + " is damaged";
+  const Assets::Reading reading = Assets::ReadQuietly(file);
+  if (reading.damaged || (reading.bytes && !Bitmap::LooksWhole(*reading.bytes))) {
+    return file + " is damaged";
+  }
+  if (!reading.bytes) return file + " is missing";
   return std::nullopt;
 }
 

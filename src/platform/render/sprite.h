@@ -29,6 +29,10 @@ struct Sprite {
   /// reads the file without decoding it (`Bitmap::LooksWhole`), so that it costs a level's load
   /// little.
   static std::optional<std::string> FaultOf(std::string_view name);
+  /// Why the index of the pictures, sprites.tsv, cannot be used, in one line that names it and the
+  /// line at fault; nothing when it can. The index is read whole the first time that a picture is
+  /// wanted, and only then: the game asks this before its window opens, and refuses to start.
+  static std::optional<std::string> IndexFault();
   static Sprite FromBitmap(Bitmap bitmap);
 
   /// A part of the picture, given in shares of it from (0, 0) at the lower left to (1, 1).

@@ -1,8 +1,12 @@
 #include "platform/storage/assets.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,13 +18,7 @@
 namespace Assets {
 namespace {
 
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-
 std::string PathOf(std::string_view name) { return fmt::format("{}/{}", Folder(), name); }
-
-Stream Open(std::string_view name) {
-  return {SDL_RWFromFile(PathOf(name).c_str(), "rb"), SDL_RWclose};
-}
 
 std::map<std::string, std::optional<std::string>, std::less<>>& StandIns() {
   static std::map<std::string, std::optional<std::string>, std::less<>> standIns;
@@ -37,18 +35,33 @@ std::string& ChosenFolder() {
   return folder;
 }
 
-/// A file's bytes as they are, or nothing when it is missing.
+/// The size of a regular file, or nothing when there is none of that name. A named pipe would
+/// block its reader for good, and a folder or a device holds no file, so they count as missing.
+std::optional<size_t> SizeOf(std::string_view name) {
+  struct stat status{};
+  if (stat(PathOf(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return status.st_size;
+}
+
+/// A regular file's bytes as they are, or nothing when it is missing. Opening does not wait for a
+/// writer, so what is found to be no regular file once open is left at once.
 std::optional<std::string> ReadFile(std::string_view name) {
-  const Stream stream = Open(name);
-  if (!stream) return std::nullopt;
-  char first;
-  // A folder opens like a file and claims an absurd size, but gives no byte.
-  const bool readable = SDL_RWread(stream.get(), &first, 1, 1) == 1;
-  const Sint64 size = SDL_RWsize(stream.get());
-  if (size == 0) return "";
-  if (!readable || size < 0 || SDL_RWseek(stream.get(), 0, RW_SEEK_SET) != 0) return std::nullopt;
-  std::string bytes(size, '\0');
-  if (SDL_RWread(stream.get(), bytes.data(), bytes.size(), 1) != 1) return std::nullopt;
+  const int file = open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  struct stat status{};
+  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    bytes.emplace(status.st_size, '\0');
+    size_t done = 0;
+    while (done < bytes->size()) {
+      const ssize_t got = read(file, bytes->data() + done, bytes->size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += got;
+    }
+    bytes->resize(done);  // A file cut short while it is read then differs from the list.
+  }
+  close(file);
   return bytes;
 }
 
@@ -82,15 +95,22 @@ const ContentList* Checks() {
 
 }  // namespace
 
-std::optional<std::string> Read(std::string_view name) {
+Reading ReadQuietly(std::string_view name) {
   if (const auto standIn = StandIns().find(name); standIn != StandIns().end())
-    return standIn->second;
+    return {.bytes = standIn->second};
   std::optional<std::string> bytes = ReadFile(name);
   const ContentList* list = Checks();
-  const std::optional<std::string> fault = list ? list->Fault(name, bytes) : std::nullopt;
-  if (!fault) return bytes;
-  Log::Error("The content file {} {}, so it is read as missing", name, *fault);
-  return std::nullopt;
+  std::optional<std::string> refusal = list ? list->Fault(name, bytes) : std::nullopt;
+  if (!refusal) return {.bytes = std::move(bytes)};
+  return {.refusal = std::move(*refusal), .damaged = bytes.has_value()};
+}
+
+std::optional<std::string> Read(std::string_view name) {
+  Reading reading = ReadQuietly(name);
+  if (!reading.refusal.empty()) {
+    Log::Error("The content file {} {}, so it is read as missing", name, reading.refusal);
+  }
+  return std::move(reading.bytes);
 }
 
 bool Exists(std::string_view name) {
@@ -100,15 +120,15 @@ bool Exists(std::string_view name) {
   const ContentList* list = Checks();
   const ContentList::Entry* entry = list ? list->Find(name) : nullptr;
   if (list && !entry) return false;
-  const Stream stream = Open(name);
-  return stream && (!entry || SDL_RWsize(stream.get()) == static_cast<Sint64>(entry->size));
+  const std::optional<size_t> size = SizeOf(name);
+  return size && (!entry || *size == entry->size);
 }
 
 void StandIn(std::string_view name, std::optional<std::string> bytes) {
   StandIns().insert_or_assign(std::string(name), std::move(bytes));
 }
 
-bool Available() { return Exists("sprites.tsv"); }
+bool Available() { return SizeOf(ContentList::kName) || SizeOf("sprites.tsv"); }
 
 std::string Url(std::string_view name) {
   std::string url = "file://";
@@ -123,6 +143,7 @@ const std::string& Folder() { return ChosenFolder(); }
 
 void UseFolder(std::string folder) {
   ChosenFolder() = std::move(folder);
+  StandIns().clear();
   const std::lock_guard lock(List().reading);
   List().read.reset();
 }

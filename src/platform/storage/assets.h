@@ -13,18 +13,35 @@ namespace Assets {
 
 /// The bytes of an asset, or nothing when it is missing. A file that is not in the list, is listed
 /// but missing, or differs from the list in size or checksum costs one error that names it, and is
-/// read as missing.
+/// read as missing. Only a regular file is read: a folder, a device or a named pipe is missing.
 std::optional<std::string> Read(std::string_view name);
 
-/// Whether the asset is there: in the list, and of the listed size. It answers from the file's size
-/// without reading it and logs nothing, so a changed byte is only found out when the file is read.
+/// What reading an asset found, told without a word in the log.
+struct Reading {
+  std::optional<std::string> bytes;  ///< Nothing when the file is missing or damaged.
+  /// Why the list refuses the file, such as "differs from the list by its checksum"; else empty.
+  std::string refusal;
+  /// The file is there, but the list refuses it. A file that is listed but not there is missing.
+  bool damaged = false;
+};
+
+/// Reads as `Read` does, but logs nothing: for a reader that refuses by the file's name, in one
+/// line of its own that says whether the file is missing or damaged.
+Reading ReadQuietly(std::string_view name);
+
+/// Whether the asset is there as a regular file: in the list, and of the listed size. It answers
+/// from the file's size without reading it and logs nothing, so a changed byte is only found out
+/// when the file is read.
 bool Exists(std::string_view name);
 
-/// Puts other bytes in place of one asset for the rest of the run, or takes it away with nothing,
-/// without touching the content folder: tests damage content with it. A stand-in is read as it is.
+/// Puts other bytes in place of one asset until another folder is used, or takes it away with
+/// nothing, without touching the content folder: tests damage content with it. A stand-in is read
+/// as it is.
 void StandIn(std::string_view name, std::optional<std::string> bytes);
 
-/// False when the content has not been baked or does not lie beside the executable's folder.
+/// False when the content has not been baked or does not lie beside the executable's folder: it
+/// holds neither the list nor the index of the pictures. Whether what is there can be used is for
+/// the readers of the indexes to say.
 bool Available();
 
 /// A file: address under which a browser finds the asset. The browser reads the file itself, so
@@ -34,8 +51,9 @@ std::string Url(std::string_view name);
 /// The content folder, without a closing slash.
 const std::string& Folder();
 
-/// Reads the content of another folder from now on, and its list afresh: tests make their own.
-/// Call it before anything is read, not while pictures are being decoded.
+/// Reads the content of another folder from now on, and its list afresh, without the stand-ins of
+/// the folder before: tests make their own. Call it before anything is read, not while pictures are
+/// being decoded.
 void UseFolder(std::string folder);
 
 }  // namespace Assets

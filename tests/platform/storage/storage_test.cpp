@@ -1,19 +1,27 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "kit/level_file.h"
 #include "platform/base/log.h"
+#include "platform/render/sprite.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/xml.h"
+#include "playtest/child.h"
 
 namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Assets, OnlyFilesAreRead) {
   EXPECT_TRUE(Assets::Available());
@@ -34,7 +42,8 @@ TEST(Assets, TheBakedContentIsReadByItsList) {
   EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(".bake/ledger.json is not in the list")));
 }
 
-/// A content folder with its list, and a file of each kind that the list refuses.
+/// A content folder with its list, and a file of each kind that the list refuses. The content
+/// that was read before is read again after it.
 class ContentFolder : public testing::Test {
  protected:
   static constexpr std::string_view kList =
@@ -56,6 +65,12 @@ class ContentFolder : public testing::Test {
     UseList(kList);
   }
 
+  void TearDown() override { Assets::UseFolder(earlier_); }
+
+  std::string PathOf(std::string_view name) const {
+    return fmt::format("{}/{}", folder_.Path(), name);
+  }
+
   void UseList(std::optional<std::string_view> list) {
     const std::string path = folder_.Path() + "/files.tsv";
     list ? Files::Write(path, *list) : Files::Delete(path);
@@ -63,6 +78,7 @@ class ContentFolder : public testing::Test {
   }
 
  private:
+  std::string earlier_ = Assets::Folder();
   Files::TemporaryFolder folder_;
 };
 
@@ -84,6 +100,46 @@ TEST_F(ContentFolder, AFileThatDiffersFromTheListIsNamedAndReadAsMissing) {
   EXPECT_FALSE(Assets::Read("deep"));
   Assets::StandIn("grown.txt", "plums");
   EXPECT_EQ(Assets::Read("grown.txt"), "plums");
+}
+
+TEST_F(ContentFolder, AQuietReadTellsDamagedFromMissingAndLogsNothing) {
+  const std::tuple<const char*, bool, const char*> refused[] = {
+      {"grown.txt", true, "has 5 bytes, where the list says 4"},
+      {"changed.txt", true, "differs from the list by its checksum"},
+      {"stray.txt", true, "is not in the list"},
+      {"gone.txt", false, "is listed but missing"},
+      {"nothing.txt", false, ""},
+  };
+  for (const auto& [name, damaged, refusal] : refused) {
+    const Assets::Reading reading = Assets::ReadQuietly(name);
+    EXPECT_FALSE(reading.bytes) << name;
+    EXPECT_EQ(reading.damaged, damaged) << name;
+    EXPECT_EQ(reading.refusal, refusal) << name;
+    EXPECT_EQ(LevelFile::Read(name).fault, damaged ? "is damaged" : "is missing");
+  }
+  EXPECT_EQ(Assets::ReadQuietly("kept.txt").bytes, "apple");
+  EXPECT_EQ(LevelFile::Read("deep/kept.json").fault, "");
+  EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+}
+
+TEST_F(ContentFolder, OnlyARegularFileIsRead) {
+  // A named pipe would keep its reader waiting for a writer, and a device would give bytes for
+  // good: each is missing, as a folder is, where the list holds a file and where there is no list.
+  ASSERT_EQ(mkfifo(PathOf("gone.txt").c_str(), 0600), 0);
+  EXPECT_FALSE(Assets::Read("gone.txt"));
+  EXPECT_FALSE(Assets::Exists("gone.txt"));
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("gone.txt is listed but missing")));
+
+  UseList(std::nullopt);
+  ASSERT_EQ(mkfifo(PathOf("pipe.txt").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", PathOf("zero.txt").c_str()), 0);
+  ASSERT_EQ(symlink(PathOf("kept.txt").c_str(), PathOf("link.txt").c_str()), 0);
+  for (const char* name : {"gone.txt", "pipe.txt", "zero.txt", "deep"}) {
+    EXPECT_FALSE(Assets::Read(name)) << name;
+    EXPECT_FALSE(Assets::Exists(name)) << name;
+  }
+  EXPECT_EQ(Assets::Read("link.txt"), "apple");
+  EXPECT_FALSE(Assets::Available());  // Neither a list nor the index of the pictures is there.
 }
 
 TEST_F(ContentFolder, ExistsAsksTheListAndTheSizeAndTellsNothing) {
@@ -115,6 +171,37 @@ TEST_F(ContentFolder, WithoutAWholeListTheContentIsReadUnchecked) {
   UseList(std::nullopt);
   EXPECT_EQ(Assets::Read("grown.txt"), "pears");
   EXPECT_TRUE(Assets::Exists("stray.txt"));
+}
+
+TEST(Assets, AFileThatDiffersFromTheListIsToldDamagedInTheOneLineThatRefusesIt) {
+  // The baked content, with a level's file and a picture that a level needs changed in place.
+  namespace fs = std::filesystem;
+  const Files::TemporaryFolder copy;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Assets::Folder())) {
+    const fs::path path = copy.Path() / fs::relative(entry.path(), Assets::Folder());
+    if (entry.is_directory()) {
+      fs::create_directory(path);
+    } else {
+      fs::create_symlink(entry.path(), path);
+    }
+  }
+  const std::string level = "games/paths/flow/boards.json";
+  const std::string picture = "games/pictures/memory/cards/back";
+  for (const std::string& file : {level, picture + ".png"}) {
+    std::string bytes = Assets::Read(file).value();
+    bytes[bytes.size() / 2] ^= 1;
+    fs::remove(copy.Path() + "/" + file);
+    Files::Write(copy.Path() + "/" + file, bytes);
+  }
+  std::string earlier = Assets::Folder();
+  Assets::UseFolder(copy.Path());
+
+  EXPECT_EQ(Sprite::FaultOf(picture), picture + ".png is damaged");
+  Child::Open("Flow0");
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("\"Flow0\""), HasSubstr(level + " is damaged"))));
+  Assets::UseFolder(std::move(earlier));
 }
 
 TEST(Files, NamesThatCouldLeaveAFolderAreNotPlain) {

@@ -36,6 +36,7 @@ namespace {
 
 template <class Names>
 bool NeedEach(Level& level, const Names& names) {
+  if (level.Refused()) return false;  // One fault is enough, and reads no more.
   for (const auto& name : names) {
     if (auto fault = Sprite::FaultOf(name)) {
       level.Refuse(*fault);

@@ -26,6 +26,7 @@ PictureList ReadPictureList(const LevelFile& file, std::string_view name, std::s
                             int fewest = 1);
 
 /// Refuses the level at the first of the pictures that it cannot do without and that cannot be
-/// shown, naming its file: "emoji/kite.png is damaged". Each is read once, but not decoded.
+/// shown, naming its file: "emoji/kite.png is damaged". Each is read once, but not decoded; none is
+/// read once the level has been refused.
 bool NeedPictures(Level& level, std::span<const std::string> names);
 bool NeedPictures(Level& level, std::initializer_list<std::string_view> names);

@@ -26,9 +26,9 @@ std::optional<float> ReadCoordinate(const Json& value, float side) {
 }
 
 std::optional<Vec2> ReadPoint(const Json& x, const Json& y, float side) {
-  const std::optional<float> at[]{ReadCoordinate(x, side), ReadCoordinate(y, side)};
-  if (!at[0] || !at[1]) return std::nullopt;
-  return Vec2{*at[0], *at[1]};
+  const std::optional<float> across = ReadCoordinate(x, side), up = ReadCoordinate(y, side);
+  if (!across || !up) return std::nullopt;
+  return Vec2{*across, *up};
 }
 
 std::optional<Target> ReadTarget(const Json& target, float side) {

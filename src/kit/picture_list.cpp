@@ -7,24 +7,51 @@
 PictureList ReadPictureList(const LevelFile& file, std::string_view name, std::string_view folder,
                             int fewest) {
   if (!file.fault.empty()) return {.fault = file.fault};
-  std::vector<std::string> names;
-  for (const Json& item : file.json[name].Items()) {
-    const std::string picture = item.AsString();
-    if (!Sprite::Exists(fmt::format("{}{}", folder, picture))) {
-      return {.fault =
-                  fmt::format("has a list \"{}\" that names no picture \"{}\"", name, picture)};
-    }
-    if (std::ranges::find(names, picture) != names.end()) {
-      return {.fault = fmt::format("has a list \"{}\" that names \"{}\" twice", name, picture)};
-    }
-    names.push_back(picture);
-  }
-  if (std::ssize(names) < fewest) {
-    return {.fault = fmt::format("has no list \"{}\" of {} pictures or more", name, fewest)};
+  const std::vector<Json> items = file.json[name].Items();
+  if (std::ssize(items) > kMostPictures) {
+    return {.fault =
+                fmt::format("has a list \"{}\" of more than {} pictures", name, kMostPictures)};
   }
   PictureList list;
-  for (const std::string& picture : names) {
-    list.pictures.push_back(Sprite::Load(fmt::format("{}{}", folder, picture)));
+  for (const Json& item : items) {
+    const std::string picture = fmt::format("{}{}", folder, item.AsString());
+    if (!Sprite::Exists(picture)) {
+      return {.fault = fmt::format("has a list \"{}\" that names no picture \"{}\"", name,
+                                   item.AsString())};
+    }
+    if (std::ranges::find(list.names, picture) != list.names.end()) {
+      return {.fault =
+                  fmt::format("has a list \"{}\" that names \"{}\" twice", name, item.AsString())};
+    }
+    list.names.push_back(picture);
   }
+  if (std::ssize(list.names) < fewest) {
+    return {.fault = fmt::format("has no list \"{}\" of {} pictures or more", name, fewest)};
+  }
+  for (const std::string& picture : list.names) list.pictures.push_back(Sprite::Load(picture));
   return list;
+}
+
+namespace {
+
+template <class Names>
+bool NeedEach(Level& level, const Names& names) {
+  if (level.Refused()) return false;  // One fault is enough, and reads no more.
+  for (const auto& name : names) {
+    if (auto fault = Sprite::FaultOf(name)) {
+      level.Refuse(*fault);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool NeedPictures(Level& level, std::span<const std::string> names) {
+  return NeedEach(level, names);
+}
+
+bool NeedPictures(Level& level, std::initializer_list<std::string_view> names) {
+  return NeedEach(level, names);
 }

@@ -51,6 +51,28 @@ inline auto EveryDamageOfSkins(const std::vector<DataOfScene>& skins) {
                           testing::Values(Damage::CutInHalf, Damage::Emptied, Damage::EmptyObject,
                                           Damage::Missing, Damage::BoneFarOut));
 }
+/// A picture that a level cannot do without is damaged as a file is, but its bytes are no text:
+/// cut in half, or gone.
+inline auto EveryDamageOfPictures(const std::vector<DataOfScene>& files) {
+  return testing::Combine(testing::ValuesIn(files),
+                          testing::Values(Damage::CutInHalf, Damage::Missing));
+}
 
 /// "Flow3_boards_Missing": gtest wants letters, digits and underscores.
 std::string DamagedDataName(const testing::TestParamInfo<DamagedData::ParamType>& info);
+
+/// A file that is whole, but edited to hold what its game cannot use: a number far out of range,
+/// or a list far too long. Its first `from` becomes `to`.
+struct EditOfScene {
+  DataOfScene data;
+  std::string damage;  ///< For the test's name: "AngleOf3e38".
+  std::string from, to;
+};
+
+class EditedData : public testing::TestWithParam<EditOfScene> {};
+
+/// "Tangram0_forms_AngleOf3e38".
+std::string EditedDataName(const testing::TestParamInfo<EditOfScene>& info);
+
+/// `count` copies of `item`, between commas: a list far too long.
+std::string Many(const std::string& item, int count);

@@ -64,17 +64,42 @@ void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes) {
                                                   testing::HasSubstr(data.file))));
 }
 
-std::string DamagedDataName(const testing::TestParamInfo<DamagedData::ParamType>& info) {
-  const auto& [data, damage] = info.param;
-  std::string name = data.scene + "_" + data.file.substr(data.file.rfind('/') + 1) + "_" +
-                     kDamageNames[static_cast<int>(damage)];
+namespace {
+
+std::string TestNameOf(const DataOfScene& data, const std::string& damage) {
+  std::string name = data.scene + "_" + data.file.substr(data.file.rfind('/') + 1) + "_" + damage;
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
   return name;
 }
 
+}  // namespace
+
+std::string DamagedDataName(const testing::TestParamInfo<DamagedData::ParamType>& info) {
+  const auto& [data, damage] = info.param;
+  return TestNameOf(data, kDamageNames[static_cast<int>(damage)]);
+}
+
 TEST_P(DamagedData, RefusesItsSceneByName) {
   const auto& [data, damage] = GetParam();
   ExpectRefused(data, damage);
+}
+
+std::string EditedDataName(const testing::TestParamInfo<EditOfScene>& info) {
+  return TestNameOf(info.param.data, info.param.damage);
+}
+
+std::string Many(const std::string& item, int count) {
+  std::string list = item;
+  for (int i = 1; i < count; ++i) list += "," + item;
+  return list;
+}
+
+TEST_P(EditedData, RefusesItsSceneByName) {
+  const EditOfScene& edit = GetParam();
+  std::string bytes = Assets::Read(edit.data.file).value_or("");
+  const size_t at = bytes.find(edit.from);
+  ASSERT_NE(at, std::string::npos) << edit.data.file << " holds no " << edit.from;
+  ExpectRefused(edit.data, bytes.replace(at, edit.from.size(), edit.to));
 }

@@ -12,6 +12,7 @@ TEST(PictureList, GivesEachNamedPictureOnceOrWhyItCannot) {
   ASSERT_EQ(good.fault, "");
   ASSERT_EQ(good.pictures.size(), 2u);
   EXPECT_EQ(good.pictures[0], Sprite::Load("emoji/kite"));
+  EXPECT_EQ(good.names, (std::vector<std::string>{"emoji/kite", "emoji/drum"}));
 
   const struct {
     const char* text;

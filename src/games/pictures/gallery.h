@@ -15,8 +15,8 @@ inline constexpr Vec2 kPictureSize{800, 600};  ///< In design pixels.
 /// The pictures of one level.
 using Selection = std::array<const char*, 5>;
 
-inline Sprite Load(const std::string& title) {
-  return Sprite::Load("games/pictures/gallery/" + title);
-}
+inline std::string NameOf(const std::string& title) { return "games/pictures/gallery/" + title; }
+
+inline Sprite Load(const std::string& title) { return Sprite::Load(NameOf(title)); }
 
 }  // namespace Gallery

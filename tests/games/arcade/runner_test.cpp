@@ -83,7 +83,7 @@ TEST(RunnerSegments, AFileThatCannotLayACourseIsRefusedWithTheReason) {
 TEST(RunnerSegments, ALevelWhoseCourseCannotBeLaidGoesBackToTheMenu) {
   Scenes::loaded.Add([](Node& scene, Scenes::Mode) {
     for (Controller* game : scene.GetAllInChildren<Controller>()) {
-      game->courseFault = std::string(kChartsFile) + " is missing";
+      game->Refuse(kChartsFile, "is missing");
     }
   });
   Child::Open("Runner10");

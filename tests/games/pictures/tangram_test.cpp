@@ -89,10 +89,10 @@ TEST(TangramForms, AFileThatCannotGiveALevelItsFormsIsRefusedWithTheReason) {
     const char* side = "2";
     const char* fault;
   } kCases[]{
-      {form + "," + form, "0", "no side above 0"},
-      {form + "," + form, "-1", "no side above 0"},
-      {form + "," + form, "\"2\"", "no side above 0"},
-      {form + "," + form, "1e300", "no side above 0"},
+      {form + "," + form, "0", "no side from 0.5 to 4"},
+      {form + "," + form, "-1", "no side from 0.5 to 4"},
+      {form + "," + form, "\"2\"", "no side from 0.5 to 4"},
+      {form + "," + form, "1e300", "no side from 0.5 to 4"},
       {form, "2", "fewer than 2 forms"},
       {form + R"(, {"targets": []})", "2", "not of 1 to 7 pieces"},
       {form + "," + eight, "2", "not of 1 to 7 pieces"},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/helpers/utils.h"
@@ -47,9 +48,19 @@ BoardBook ReadBoards(const LevelFile& file, std::span<const char* const> names) 
     std::vector<std::string> rows;
     for (const Json& row : board["rows"].Items()) rows.push_back(row.AsString("?"));
     if (rows.empty()) return {.fault = fmt::format("has no board \"{}\"", name)};
+    // As large a board is refused anyway, but only once it has been laid out.
+    const auto tooLong = [](const std::string& row) { return std::ssize(row) > kLongestRow; };
+    const std::vector<Json> order = board["order"].Items();
+    if (std::ssize(rows) > kMostRows || std::ranges::any_of(rows, tooLong) ||
+        std::ssize(order) > kMostOrdered) {
+      return {.fault = fmt::format(
+                  "has a board \"{}\" of more than {} rows, a row of more than {} marks, or more "
+                  "than {} balls in order",
+                  name, kMostRows, kLongestRow, kMostOrdered)};
+    }
     Config& config = book.boards.emplace_back(Config::Parse(name, rows));
     // As a song's notes: what is no whole number is no colour either.
-    for (const Json& color : board["order"].Items()) {
+    for (const Json& color : order) {
       config.order.push_back(color.AsWhole().value_or(kUnknown));
     }
   }

@@ -17,6 +17,13 @@ inline constexpr int kUnknown = -2;  ///< A mark that is neither a colour nor a 
 
 inline constexpr char kBoardsFile[] = "games/arcade/bubbles/boards.json";
 
+/// A taller board than two views would take long to rise, and to clear.
+inline constexpr int kMostRows = 18;
+/// The marks of a row, with the blanks that indent it: the widest board has 15.
+inline constexpr int kLongestRow = 64;
+/// The balls that a board orders; the rest are drawn.
+inline constexpr int kMostOrdered = 100;
+
 /// One board, as it is stored.
 struct Config {
   std::string Name = "Level name";

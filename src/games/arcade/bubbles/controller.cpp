@@ -2,7 +2,6 @@
 
 #include "core/helpers/routines.h"
 #include "core/helpers/utils.h"
-#include "kit/level_file.h"
 #include "kit/ratios.h"
 
 namespace Bubbles {
@@ -22,9 +21,8 @@ constexpr float kPopStep = 0.042f, kSettleTime = 0.12f, kShiftTime = 0.4f;
 constexpr float kPauseBetweenBoards = 2, kShineInterval = 5;
 
 // In bubbles. The field is as wide as the widest board, and an odd row of a narrower one than the
-// fewest would have no cell. A taller board than two views would take long to rise, and to clear.
+// fewest would have no cell.
 constexpr int kFewestColumns = 2, kMostColumns = 8;
-constexpr int kMostRows = 18;
 
 /// Why a board cannot be played with bubbles of that many colours, if it cannot.
 std::optional<std::string> FaultOf(const Config& level, int colors) {
@@ -77,13 +75,9 @@ void Controller::End2() { ReportCompleted(kGameId); }
 void Controller::Restart2() { Begin(); }
 
 bool Controller::Begin() {
-  if (!boardsFault.empty()) {
-    RefuseLevelFile(kBoardsFile, boardsFault);
-    return false;
-  }
   for (const Config& level : allLevels) {
     if (const auto fault = FaultOf(level, std::ssize(bubbleSprites))) {
-      RefuseLevelFile(kBoardsFile, fmt::format("has a board \"{}\" that {}", level.Name, *fault));
+      Refuse(kBoardsFile, fmt::format("has a board \"{}\" that {}", level.Name, *fault));
       return false;
     }
   }

@@ -16,7 +16,6 @@ namespace Bubbles {
 class Controller final : public Level {
  public:
   std::vector<Config> allLevels;
-  std::string boardsFault;  ///< Why the boards file cannot give the level its boards.
   int visibleRows = 9;
   int startingEmptyRows = 2;  ///< Kept in view below the lowest bubbles.
   float canonSpeed = 3;       ///< World units a second.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/arcade/bubbles/controller.h"
+#include "kit/picture_list.h"
 #include "kit/ratios.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
@@ -162,13 +163,17 @@ void AddCannon(Node& field, Controller& game) {
 
 void SetContent(Controller& game, const LevelSetup& setup) {
   BoardBook book = ReadBoards(LevelFile::Read(kBoardsFile), setup.boards);
+  if (!book.fault.empty()) game.Refuse(kBoardsFile, book.fault);
   game.allLevels = std::move(book.boards);
-  game.boardsFault = std::move(book.fault);
   game.iterations = std::ssize(setup.boards);
   game.bubblePrefab = MakeBubble;
+  // A ball is its picture: one that cannot be shown could not be aimed at or matched.
+  std::vector<std::string> symbols;
   for (const char* symbol : {"heart", "drop", "star", "leaf", "moon", "diamond"}) {
-    game.bubbleSprites.push_back(Sprite::Load(kFolder + "pieces/" + symbol));
+    symbols.push_back(kFolder + "pieces/" + symbol);
+    game.bubbleSprites.push_back(Sprite::Load(symbols.back()));
   }
+  NeedPictures(game, symbols);
   game.bounceSound = AudioClip::Load("kit/sounds/tick");
   game.appearSound = AudioClip::Load(kFolder + "sounds/blip");
   game.placeSound = AudioClip::Load("kit/sounds/snap");

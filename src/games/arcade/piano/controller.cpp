@@ -50,7 +50,7 @@ bool Controller::LoadSongs() {
     book.fault = "lacks songs that the level asks for";
   }
   if (!book.fault.empty()) {
-    RefuseLevelFile(songFile, book.fault);
+    Refuse(songFile, book.fault);
     return false;
   }
   songs_ = std::move(book.songs);

@@ -2,6 +2,7 @@
 
 #include "core/manager_sound.h"
 #include "games/arcade/piano/controller.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
 #include "platform/physics/collider.h"
@@ -85,10 +86,14 @@ float AddKeyboard(Node& scene, Controller& game, const Rect& view) {
 
   Node& keyboard = scene.AddChild("Keyboard", {.position = {middle, kKeyLine}});
   AddTile(keyboard, {.size = {width * kKeys + 0.4f, kKeyHeight + 0.5f}}, Palette::kPurple, 0.45f);
+  std::vector<std::string> signs;
   for (int id = 0; id < kKeys; ++id) {
     game.keys.emplace_back(AddKey(keyboard, id, (id - (kKeys - 1) / 2.f) * width, width));
     game.noteSounds.push_back(AudioClip::Load(fmt::format("{}keys/key{}", kFolder, id + 1)));
+    signs.push_back(kFolder + "signs/" + kKeySigns[id]);
   }
+  // A note is matched to its key by its sign as much as by its colour.
+  NeedPictures(game, signs);
   return middle - width * kKeys / 2;
 }
 

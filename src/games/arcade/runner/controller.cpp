@@ -3,7 +3,6 @@
 #include "core/helpers/routines.h"
 #include "kit/effects/screen_fx.h"
 #include "kit/ratios.h"
-#include "kit/scene_limits.h"
 #include "platform/render/screen.h"
 
 namespace Runner {
@@ -26,7 +25,6 @@ void Controller::OnCreate() {
 
 void Controller::Start2() {
   ReportStart("runner");
-  if (!courseFault.empty()) return RefuseLevelData(courseFault);
   CreateFirstSegments();
   CreatePlayer();
   CreateLifes();

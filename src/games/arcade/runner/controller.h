@@ -31,7 +31,6 @@ class Controller final : public Level {
   std::vector<Template> starting_segments;  ///< As many segments are alive at any time.
   SegmentsChances normal_segments, point_segments;
   int point_segment_freq = 3;
-  std::string courseFault;  ///< Why the scene could not lay the course: the level is refused.
 
   std::vector<Ref<Node>> segments_alive;  ///< A ring.
   Ref<Lifes> lifes;

@@ -2,6 +2,7 @@
 
 #include "games/arcade/runner/player.h"
 #include "games/arcade/runner/things.h"
+#include "kit/widgets/level_frame.h"
 #include "kit/widgets/widgets.h"
 #include "platform/storage/json.h"
 
@@ -12,6 +13,11 @@ enum Row { kAboveThePlanks, kOnThePlanks, kPlanks, kOnTheGround, kGround };
 
 constexpr int kRows = kGround + 1;
 constexpr int kFewestColumns = 24;
+// Longer, and a segment would take half a minute to run; the longest has 34. A list of more
+// charts would take long to read, and no world needs them: each has 12.
+constexpr int kMostColumns = 96;
+constexpr int kMostCharts = 100;
+constexpr int kNoLevel = -1;
 constexpr float kSecondsPerColumn = 0.25f;
 
 // Heights in a segment.
@@ -150,7 +156,10 @@ class SegmentBuilder {
 std::vector<Chart> ReadCharts(const Json& file, const std::string& list) {
   std::vector<Chart> charts;
   for (const auto& [name, chart] : file[list].Members()) {
-    charts.push_back({name, chart["fromLevel"].AsInt(), {}});
+    const Json from = chart["fromLevel"];
+    const std::optional<int> level = from.IsNull() ? 0 : from.AsWhole();
+    const bool known = level && *level >= 0 && *level < kLevelsPerGame;
+    charts.push_back({name, known ? *level : kNoLevel, {}});
     for (const Json& row : chart["rows"].Items()) charts.back().rows.push_back(row.AsString());
   }
   return charts;
@@ -164,6 +173,13 @@ bool Chart::HasPoint() const {
 
 std::optional<std::string> Chart::Fault() const {
   if (rows.size() != kRows) return fmt::format("\"{}\" is not {} rows", name, kRows);
+  if (fromLevel == kNoLevel) {
+    return fmt::format("\"{}\" from no level from 0 to {}", name, kLevelsPerGame - 1);
+  }
+  const auto tooLong = [](const std::string& row) { return std::ssize(row) > kMostColumns; };
+  if (std::ranges::any_of(rows, tooLong)) {
+    return fmt::format("\"{}\" is longer than {} columns", name, kMostColumns);
+  }
   if (rows[kGround].size() < kFewestColumns) {
     return fmt::format("\"{}\" is shorter than {} columns", name, kFewestColumns);
   }
@@ -177,6 +193,11 @@ std::optional<std::string> Chart::Fault() const {
 Course ReadCourse(const LevelFile& file, const std::string& world, int level,
                   std::span<const char* const> opening) {
   if (!file.fault.empty()) return {.fault = file.fault};
+  for (const std::string& list : {std::string("openings"), world}) {
+    if (std::ssize(file.json[list].Members()) > kMostCharts) {
+      return {.fault = fmt::format("has more than {} segments in \"{}\"", kMostCharts, list)};
+    }
+  }
   Course course;
   const std::vector<Chart> openings = ReadCharts(file.json, "openings");
   for (const char* name : opening) {

@@ -3,6 +3,7 @@
 #include "games/arcade/runner/controller.h"
 #include "games/arcade/runner/course.h"
 #include "games/arcade/runner/templates.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/level_frame.h"
 #include "platform/animation/skeleton_data.h"
 
@@ -52,16 +53,14 @@ SegmentsChances PoolOf(const Course& course, const World& world, int level, bool
 void SetCourse(Controller& game, const World& world, int level) {
   const Course course =
       ReadCourse(LevelFile::Read(kChartsFile), world.name, level, kLevels[level].opening);
-  if (!course.fault.empty()) {
-    game.courseFault = fmt::format("{} {}", kChartsFile, course.fault);
-    return;
-  }
+  if (!course.fault.empty()) return game.Refuse(kChartsFile, course.fault);
   // As a flower plays them. Every world has flowers, and the skin is a file of the level like any.
   constexpr std::array<std::string_view, 2> kFlowerAnimations{"Idle", "Hit"};
   if (auto fault = SkeletonData::FaultOf(world.Art("flower"), kFlowerAnimations)) {
-    game.courseFault = std::move(*fault);
-    return;
+    return game.Refuse(*fault);
   }
+  // What is to be jumped at, or picked up, must be seen coming.
+  if (!NeedPictures(game, {world.pickUp, world.lowObstacle, world.tallObstacle})) return;
   for (const Chart& chart : course.opening) {
     game.starting_segments.push_back(TemplateOf(chart, world, game.speed));
   }

@@ -4,7 +4,6 @@
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
 #include "kit/ratios.h"
-#include "kit/scene_limits.h"
 #include "platform/input/input.h"
 
 namespace Safari {
@@ -25,8 +24,7 @@ void Foto::SetPicture(Sprite picture) {
 
 void Controller::Start2() {
   ReportStart(kGameId);
-  if (!herdFault.empty()) return RefuseLevelData(herdFault);
-  if (animals.empty()) return RefuseLevelData("it has no animals");
+  if (!Keeps({{!animals.empty(), "it has no animals"}})) return;
   for (const Ref<Spot>& spot : spots) {
     spot->hideSize = hideSize;
     spot->showSpeed = spotShowSpeed;

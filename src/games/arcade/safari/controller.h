@@ -19,7 +19,6 @@ class Foto final : public Component {
 class Controller final : public Level {
  public:
   std::vector<Animal> animals;
-  std::string herdFault;  ///< Why the animals of the place cannot be shown, with the file at fault.
   std::vector<Ref<Spot>> spots;
   float hideSize = 0.42f;
   Ref<Image> targetImage;

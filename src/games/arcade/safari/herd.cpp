@@ -19,8 +19,12 @@ Herd ReadHerd(const LevelFile& places, std::string_view place,
     return Herd{.fault = fmt::format("{} {}", kPlacesFile, fault)};
   };
   if (!places.fault.empty()) return refused(places.fault);
+  const std::vector<Json> animals = places.json[place]["animals"].Items();
+  if (std::ssize(animals) > kMostAnimals) {
+    return refused(fmt::format("has more than {} animals in \"{}\"", kMostAnimals, place));
+  }
   Herd herd;
-  for (const Json& animal : places.json[place]["animals"].Items()) {
+  for (const Json& animal : animals) {
     const std::string skin = kFolder + animal.AsString();
     // One of two that look alike would not be the wanted one.
     if (!animal.IsString() || std::ranges::find(herd.skins, skin) != herd.skins.end()) {

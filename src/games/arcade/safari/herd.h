@@ -16,6 +16,9 @@ struct Herd {
   std::string fault;  ///< Why they cannot be shown, with the file at fault; then there are none.
 };
 
+/// A place has no more animals: each is read and checked as the level loads, and a place has 8.
+inline constexpr int kMostAnimals = 30;
+
 /// Reads the animals of a place from places.json, {"savannah": {"animals": ["zebra"]}}, and sees
 /// that each skin can play each of the `manners`.
 Herd ReadHerd(const LevelFile& places, std::string_view place,

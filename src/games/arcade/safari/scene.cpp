@@ -107,7 +107,7 @@ void AddRumi(Node& canvas, Controller& game, float x) {
 void SetAnimals(Controller& game, const LevelFile& places, const char* place) {
   constexpr std::array<std::string_view, 3> kManners{"Idle", "Hop", "Sway"};
   Herd herd = ReadHerd(places, place, kManners);
-  game.herdFault = std::move(herd.fault);
+  if (!herd.fault.empty()) game.Refuse(herd.fault);
   for (const std::string& name : herd.skins) {
     const SkeletonAsset skin = SkeletonData::Load(name);
     game.animals.push_back(

@@ -39,8 +39,8 @@ class Zoom final : public Component {
 void AddCell(Node& row, int column) {
   Node& node = row.AddChild("Cell", {.position = {column * kCell, 0}, .size = {kCell, kCell}});
   auto& cell = node.Add<Grid>();
-  cell.normalBackground = Sprite::Load("games/pictures/crossword/tiles/plain");
-  cell.markedBackground = Sprite::Load("games/pictures/crossword/tiles/marked");
+  cell.normalBackground = Sprite::Load(kTiles + "plain");
+  cell.markedBackground = Sprite::Load(kTiles + "marked");
   cell.background = node.Add<Image>(cell.normalBackground);
   cell.background->takesHits = true;
   cell.simbol = node.AddChild("Picture", {.position = {0, 3}, .size = {53, 53}}).Add<Image>();

@@ -3,7 +3,6 @@
 #include "core/manager_scenes.h"
 #include "kit/level_file.h"
 #include "kit/ratios.h"
-#include "kit/scene_limits.h"
 #include "platform/base/random.h"
 
 namespace Crosswords {
@@ -28,7 +27,6 @@ void Controller::Start2() {
   spineCharacter->SetAnimation(0, idleAnimation, true);
   correctAnswers = 0;
   handActive = true;
-  if (!picturesFault.empty()) return RefuseLevelFile(kPicturesFile, picturesFault);
   if (!IsPlayable()) return;
   ReadGrid();
   NextLevel();
@@ -36,11 +34,11 @@ void Controller::Start2() {
 
 void Controller::Restart2() { ManagerScenes::LoadScene("Crosswords"); }
 
-bool Controller::IsPlayable() const {
+bool Controller::IsPlayable() {
   const int rows = gridParent->ChildCount();
   const auto isFull = [rows](const Node* row) { return row->ChildCount() == rows; };
   const auto fits = [&](SizeStep step) { return step.side >= wordLength && step.side <= rows; };
-  return SceneKeeps({
+  return Keeps({
       {std::ranges::all_of(gridParent->Children(), isFull), "its grid is not square"},
       {!levelGridSize.empty(), "it has no board size"},
       {std::ranges::all_of(levelGridSize, fits), "a board is too small for a word, or too large"},

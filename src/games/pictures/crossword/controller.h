@@ -39,7 +39,6 @@ class Controller final : public Level {
 
   // Set by the scene.
   std::vector<Sprite> gridImage;
-  std::string picturesFault;  ///< Why the pictures file cannot give the level its pictures.
   std::vector<SizeStep> levelGridSize;
   int wordLength = 2;
   int pointsLevel = 0;
@@ -84,7 +83,7 @@ class Controller final : public Level {
   void End2() override { ReportCompleted("crossword"); }
   void Restart2() override;
 
-  bool IsPlayable() const;
+  bool IsPlayable();
   void ReadGrid();
   void Fill(Square square);
   Line ChooseWord(Square square) const;

@@ -42,8 +42,12 @@ Controller& Build(Node& scene, int level) {
 
   PictureList pictures =
       ReadPictureList(LevelFile::Read(kPicturesFile), setup.pictures, "emoji/", kFewestPictures);
+  if (!pictures.fault.empty()) game.Refuse(kPicturesFile, pictures.fault);
+  // A cell must show its picture, and whether the trace has marked it.
+  if (NeedPictures(game, {kTiles + "plain", kTiles + "marked"})) {
+    NeedPictures(game, pictures.names);
+  }
   game.gridImage = std::move(pictures.pictures);
-  game.picturesFault = std::move(pictures.fault);
   game.levelGridSize = {{0, setup.firstSide}};
   if (setup.lastSide > setup.firstSide) {
     game.levelGridSize.push_back({kWordsBeforeGrowth - 1, setup.lastSide});

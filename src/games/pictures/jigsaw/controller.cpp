@@ -4,7 +4,6 @@
 #include "core/main.h"
 #include "core/manager_scenes.h"
 #include "core/manager_sound.h"
-#include "kit/scene_limits.h"
 #include "menu/drop_down/desplegable.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -30,9 +29,10 @@ void FallSilent() {
 
 void Controller::Start2() {
   ReportStart(kGameId);
-  if (std::ssize(puzzleImages) < iterations) return RefuseLevelData("it has too few pictures");
-  if (difficulty < 0 || difficulty >= std::ssize(puzzlePrefabs)) {
-    return RefuseLevelData("it has no board of its difficulty");
+  if (!Keeps({{std::ssize(puzzleImages) >= iterations, "it has too few pictures"},
+              {difficulty >= 0 && difficulty < std::ssize(puzzlePrefabs),
+               "it has no board of its difficulty"}})) {
+    return;
   }
   levelOrder_ = Utils::ShuffledIndexArray(iterations);
   PlayRandomLevel();

@@ -3,6 +3,7 @@
 #include "games/pictures/gallery.h"
 #include "games/pictures/jigsaw/controller.h"
 #include "games/pictures/jigsaw/templates.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/level_frame.h"
 
 namespace Puzzle {
@@ -60,9 +61,16 @@ void Build(Node& scene, int level) {
     game.puzzlePrefabs.push_back([board] { return MakeBoard(board); });
   }
   game.difficulty = level;
+  // The pieces are cut from the picture by their shapes.
+  std::vector<std::string> pictures;
   for (const char* title : kLevels[level].pictures) {
+    pictures.push_back(Gallery::NameOf(title));
     game.puzzleImages.push_back(Gallery::Load(title));
   }
+  for (int id = 0; id < kLevels[level].cols * kLevels[level].rows; ++id) {
+    pictures.push_back(ShapeOf(kLevels[level].cols, kLevels[level].rows, id));
+  }
+  NeedPictures(game, pictures);
   game.uiSelectionAudio = AudioClip::Load("kit/sounds/pick");
   game.starsPuzzle = AddStars(scene, kBoardSize);
   game.starsEmission = 70;

@@ -1,6 +1,6 @@
 #include "games/pictures/jigsaw/screen_fit.h"
 
-#include "kit/scene_limits.h"
+#include "games/pictures/jigsaw/controller.h"
 #include "platform/render/screen.h"
 
 namespace Puzzle {
@@ -10,7 +10,7 @@ namespace {
 template <class Row>
 const Row* NearestToScreen(const std::vector<Row>& table) {
   if (table.empty()) {
-    RefuseLevelData("a table of screen shapes is empty");
+    if (Controller::instance) Controller::instance->Refuse("a table of screen shapes is empty");
     return nullptr;
   }
   Log::Debug("Aspect ratio: {}", Screen::Aspect());

@@ -32,14 +32,17 @@ struct Cut {
   Placement OnBoard() const { return {.position = Middle(), .size = shape.size * kUnitsPerPixel}; }
 };
 
+std::string SheetOf(int cols, int rows) {
+  return fmt::format("games/pictures/jigsaw/cut{}x{}/", cols, rows);
+}
+
 Cut CutOf(const BoardSetup& setup, int id) {
-  const std::string sheet = fmt::format("games/pictures/jigsaw/cut{}x{}/", setup.cols, setup.rows);
   const Vec2 grid(setup.cols, setup.rows);
   const int column = id % setup.cols, row = id / setup.cols;  // Row 0 is the top one.
   const Vec2 lowerLeft(column, setup.rows - 1 - row);
   return {id,
-          Sprite::Load(sheet + "shape" + std::to_string(id)),
-          Sprite::Load(sheet + "seam" + std::to_string(id)),
+          Sprite::Load(ShapeOf(setup.cols, setup.rows, id)),
+          Sprite::Load(SheetOf(setup.cols, setup.rows) + "seam" + std::to_string(id)),
           {lowerLeft / grid, (lowerLeft + Vec2{1, 1}) / grid}};
 }
 
@@ -131,6 +134,10 @@ void AddHintButton(Node& canvas, Puzzle& puzzle) {
 }
 
 }  // namespace
+
+std::string ShapeOf(int cols, int rows, int id) {
+  return fmt::format("{}shape{}", SheetOf(cols, rows), id);
+}
 
 NodePtr MakeBoard(const BoardSetup& setup) {
   constexpr Vec2 kFrame{0.5f, 0.58f};

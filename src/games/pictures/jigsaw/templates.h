@@ -16,6 +16,9 @@ struct BoardSetup {
   std::vector<PuzzleFixValues> trayPlaces;
 };
 
+/// The picture of piece `id` of a board cut in `cols` by `rows`, whose shape cuts it out.
+std::string ShapeOf(int cols, int rows, int id);
+
 /// A board with its slots, its tray and the copy that is dragged.
 NodePtr MakeBoard(const BoardSetup& setup);
 

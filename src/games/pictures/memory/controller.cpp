@@ -2,8 +2,6 @@
 
 #include "core/helpers/utils.h"
 #include "core/manager_scenes.h"
-#include "kit/level_file.h"
-#include "kit/scene_limits.h"
 #include "platform/render/canvas.h"
 #include "platform/time/time.h"
 
@@ -27,7 +25,6 @@ int TakeAny(std::vector<int>& places) {
 
 void Controller::Start2() {
   ReportStart("pairs");
-  if (!deckFault.empty()) return RefuseLevelFile(kDecksFile, deckFault);
   if (!IsPlayable()) return;
   Utils::ShuffleArray(images);
   Frame(cameraValues.front());
@@ -42,9 +39,9 @@ void Controller::End2() {
 
 void Controller::Restart2() { ManagerScenes::LoadScene("Memory"); }
 
-bool Controller::IsPlayable() const {
+bool Controller::IsPlayable() {
   const auto canBeDealt = [this](int n) { return n > 0 && n % 2 == 0 && n <= std::ssize(cards); };
-  return SceneKeeps({
+  return Keeps({
       {!levels.empty(), "it has no board"},
       {std::ranges::all_of(levels, canBeDealt), "a board is odd, empty or larger than the pool"},
       {!images.empty(), "it has no pictures"},

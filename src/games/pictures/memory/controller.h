@@ -26,7 +26,6 @@ class Controller final : public Level {
   std::vector<int> levels;                 ///< The cards of each board.
   std::vector<CameraValues> cameraValues;  ///< Boards beyond its end keep the last framing.
   std::vector<Sprite> images;
-  std::string deckFault;  ///< Why the decks file cannot give the level its pictures.
   Sprite backCard;
   std::vector<Ref<Node>> cards;  ///< The pool: a board of n cards is its first n.
   int pointsPair = 0;
@@ -53,7 +52,7 @@ class Controller final : public Level {
   void End2() override;
   void Restart2() override;
 
-  bool IsPlayable() const;
+  bool IsPlayable();
   void Frame(CameraValues value);
   void Match(int card1, int card2);
   void ShowProgress();

@@ -31,6 +31,8 @@ constexpr Vec2 kPool[]{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {2, 1}, {3, 0},
                        {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {0, 3}, {1, 3},
                        {2, 3}, {3, 3}, {4, 0}, {4, 1}, {4, 2}, {4, 3}};
 
+const std::string kCards = "games/pictures/memory/cards/";
+
 constexpr Vec2 kCardRoom{2, 2};  ///< A card with its share of the gaps, in world units.
 constexpr int kBehindCards = -1;
 
@@ -73,10 +75,10 @@ Node& AddCard(Node& pool, Vec2 place) {
   node.Add<BoxCollider>(kCardRoom);
 
   auto& card = node.Add<Card>();
-  card.backSprite = AddPicture(node, "games/pictures/memory/cards/back");
+  card.backSprite = AddPicture(node, kCards + "back");
   card.back = card.backSprite->node();
-  card.interrogante2 = Sprite::Load("games/pictures/memory/cards/seen");
-  card.front = AddPicture(node, "games/pictures/memory/cards/face").node();
+  card.interrogante2 = Sprite::Load(kCards + "seen");
+  card.front = AddPicture(node, kCards + "face").node();
   card.frontSprite =
       card.front->AddChild("Picture", {.position = {0, 0.06f}, .size = {1.3f, 1.3f}}).Add<Image>();
   card.frontSprite->order = 1;
@@ -101,10 +103,12 @@ Controller& Build(Node& scene, int level) {
   game.cam =
       AddLevelFrame(scene, game, {Cast::Rumi, "games/pictures/memory/beach", "memory_instruction"});
   game.cardFlipSound = AudioClip::Load("kit/sounds/flip");
-  game.backCard = Sprite::Load("games/pictures/memory/cards/back");
+  game.backCard = Sprite::Load(kCards + "back");
   PictureList deck = ReadPictureList(LevelFile::Read(kDecksFile), setup.deck, "emoji/");
+  if (!deck.fault.empty()) game.Refuse(kDecksFile, deck.fault);
+  // A card that cannot be told from another by its face, or seen face down, would trap a child.
+  if (NeedPictures(game, {kCards + "back", kCards + "face"})) NeedPictures(game, deck.names);
   game.images = std::move(deck.pictures);
-  game.deckFault = std::move(deck.fault);
   game.pointsPair = 5;
   game.pointsLevel = 10;
   game.waitTimeOnError = setup.lookAtMiss;

@@ -3,7 +3,6 @@
 #include "core/helpers/routines.h"
 #include "core/helpers/utils.h"
 #include "kit/ratios.h"
-#include "kit/scene_limits.h"
 
 namespace Quiz {
 namespace {
@@ -27,7 +26,6 @@ void Controller::Start2() {
   Card::controller = this;
   hand->node().SetActive(false);
   if (Ratios::squared) characterSpine->node().SetActive(false);
-  if (!dwellersFault.empty()) return RefuseLevelData(dwellersFault);
   if (!IsPlayable()) return;
   GenerateAnswers();
   GenerateCards();
@@ -43,10 +41,10 @@ void Controller::Restart2() {
   if (IsPlayable()) GenerateCards();
 }
 
-bool Controller::IsPlayable() const {
+bool Controller::IsPlayable() {
   const auto hasEntry = [this](Trait trait) { return GetTraitEntry(trait) != nullptr; };
   const auto isOffered = [this](const Animal& animal) { return IsOffered(animal); };
-  return SceneKeeps({
+  return Keeps({
       {totalCards > 0 && totalCols > 0, "its grid has no cards"},
       {std::ranges::any_of(animals, isOffered), "no animal lives in its habitats"},
       {std::ranges::all_of(availableTraits, hasEntry), "a habitat has no picture and name"},

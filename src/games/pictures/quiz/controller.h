@@ -26,7 +26,6 @@ class Controller final : public Level {
   std::vector<TraitTranslations> translations;  ///< One for each box.
   std::vector<Animal> animals;
   std::vector<TraitEntry> traits;
-  std::string dwellersFault;  ///< Why the animals or labels file cannot give the level its own.
   float cardDistance = 1.5f;
   float answerPadding = 0.3f;
   float answerSize = 2.35f;
@@ -60,7 +59,7 @@ class Controller final : public Level {
   void End2() override { ReportCompleted("quiz"); }
   void Restart2() override;
 
-  bool IsPlayable() const;
+  bool IsPlayable();
   bool IsOffered(const Animal& animal) const;
   void PlaceColumn();
   void Demonstrate(const Card& card);

@@ -18,10 +18,12 @@ std::string Refused(const char* file, const std::string& fault) {
 /// Why the animals of a habitat cannot be dealt, if they cannot. An animal that would be at home
 /// in two of the boxes sits the level out.
 std::optional<std::string> ReadHomes(const Json& dwellers, Trait habitat,
-                                     std::span<const Trait> offered, std::vector<Animal>& animals) {
+                                     std::span<const Trait> offered, Dwellers& read) {
   const std::string_view name = kHabitatNames[static_cast<int>(habitat)];
   const std::vector<Json::Member> members = dwellers.Members();
-  if (members.empty()) return fmt::format("has no animals of the habitat \"{}\"", name);
+  if (members.empty() || std::ssize(members) > kMostAnimals) {
+    return fmt::format("has no animals of the habitat \"{}\", or more than {}", name, kMostAnimals);
+  }
   for (const auto& [animal, otherHomes] : members) {
     if (!Sprite::Exists("emoji/" + animal)) {
       return fmt::format("has an animal \"{}\" that is no picture", animal);
@@ -32,7 +34,9 @@ std::optional<std::string> ReadHomes(const Json& dwellers, Trait habitat,
       if (other < 0) return fmt::format("gives \"{}\" a home that is no habitat", animal);
       fair = fair && !Utils::Contains(offered, Trait{other});
     }
-    if (fair) animals.push_back({habitat, Sprite::Load("emoji/" + animal)});
+    if (!fair) continue;
+    read.animals.push_back({habitat, Sprite::Load("emoji/" + animal)});
+    read.pictures.push_back("emoji/" + animal);
   }
   return std::nullopt;
 }
@@ -47,7 +51,7 @@ Dwellers ReadDwellers(const LevelFile& animals, const LevelFile& labels,
   if (!labels.fault.empty()) return {.fault = Refused(kLabelsFile, labels.fault)};
   Dwellers read;
   for (const Trait habitat : habitats) {
-    if (auto fault = ReadHomes(animals.json[NameOf(habitat)], habitat, habitats, read.animals)) {
+    if (auto fault = ReadHomes(animals.json[NameOf(habitat)], habitat, habitats, read)) {
       return {.fault = Refused(kAnimalsFile, *fault)};
     }
     if (read.names.emplace_back(TranslationsOf(labels.json[NameOf(habitat)])).empty()) {

@@ -17,9 +17,13 @@ std::string NameOf(Trait habitat);
 /// What the files give a level of some habitats.
 struct Dwellers {
   std::vector<Animal> animals;                      ///< Those at home in only one of the habitats.
+  std::vector<std::string> pictures;                ///< Of those animals, "emoji/crab".
   std::vector<std::vector<TextTranslation>> names;  ///< Of each habitat.
   std::string fault;  ///< Why the files cannot give them, with the file: then there is nothing.
 };
+
+/// A habitat has no more animals: more would take long to check, and a level deals a few.
+inline constexpr int kMostAnimals = 40;
 
 /// Reads animals.json, which gives each habitat its animals and their other homes,
 /// {"sea": {"crab": ["river"]}}, and the habitats' labels.

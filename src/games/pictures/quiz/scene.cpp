@@ -4,6 +4,7 @@
 #include "games/pictures/quiz/controller.h"
 #include "games/pictures/quiz/dwellers.h"
 #include "games/pictures/quiz/templates.h"
+#include "kit/picture_list.h"
 #include "kit/ratios.h"
 #include "kit/widgets/level_frame.h"
 
@@ -31,13 +32,17 @@ void SetHabitats(Controller& game, const LevelSetup& setup) {
   game.totalTraits = std::ssize(setup.habitats);
   Dwellers dwellers = ReadDwellers(LevelFile::Read(kAnimalsFile), LevelFile::Read(kLabelsFile),
                                    game.availableTraits);
-  game.dwellersFault = std::move(dwellers.fault);
+  if (!dwellers.fault.empty()) game.Refuse(dwellers.fault);
   game.animals = std::move(dwellers.animals);
   game.translations = std::move(dwellers.names);
+  std::vector<std::string> pictures = std::move(dwellers.pictures);
   for (const Trait trait : setup.habitats) {
     const std::string name = NameOf(trait);
-    game.traits.push_back({trait, Sprite::Load("games/pictures/quiz/habitats/" + name), name});
+    pictures.push_back("games/pictures/quiz/habitats/" + name);
+    game.traits.push_back({trait, Sprite::Load(pictures.back()), name});
   }
+  // A child tells the animals apart, and the habitats too, by their pictures.
+  NeedPictures(game, pictures);
 }
 
 void LayOutTable(Node& scene, Controller& game, const LevelSetup& setup) {

@@ -4,7 +4,6 @@
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
 #include "games/pictures/rotation/bands.h"
-#include "kit/scene_limits.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 
@@ -22,8 +21,10 @@ constexpr float kPauseBeforeVictory = 2;
 
 void Controller::Start2() {
   ReportStart(kGameId);
-  if (textures.empty()) return RefuseLevelData("it has no picture");
-  if (minWrongPieces > cols * rows) return RefuseLevelData("it turns more tiles than it has");
+  if (!Keeps({{!textures.empty(), "it has no picture"},
+              {minWrongPieces <= cols * rows, "it turns more tiles than it has"}})) {
+    return;
+  }
 
   model->SetActive(false);
   backgroundSprite->color = fillColor;

@@ -2,6 +2,7 @@
 
 #include "games/pictures/gallery.h"
 #include "games/pictures/rotation/controller.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/widgets.h"
 #include "platform/physics/collider.h"
@@ -86,9 +87,12 @@ void Build(Node& scene, int level) {
   game.cols = setup.cols;
   game.rows = setup.rows;
   game.minWrongPieces = setup.minWrongPieces;
+  std::vector<std::string> pictures;
   for (const char* title : setup.pictures) {
+    pictures.push_back(Gallery::NameOf(title));
     game.textures.push_back(Gallery::Load(title).Cropped({{}, setup.cells / Gallery::kCells}));
   }
+  NeedPictures(game, pictures);
   game.tilePrefab = MakeDivision;
   game.pieceSound = AudioClip::Load("kit/sounds/flip");
   game.animate = true;

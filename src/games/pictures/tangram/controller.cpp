@@ -4,7 +4,6 @@
 #include "core/helpers/utils.h"
 #include "core/manager_sound.h"
 #include "games/pictures/tangram/forms.h"
-#include "kit/scene_limits.h"
 #include "platform/input/input.h"
 
 namespace Tangram {
@@ -28,9 +27,10 @@ Sequence Glide(Ref<Node> node, Vec3 to, float scale) {
 void Controller::Start2() {
   ReportStart(kGameId);
   instance = this;
-  if (!formsFault.empty()) return RefuseLevelFile(kFormsFile, formsFault);
-  if (std::ssize(formPrefabs) < iterations) return RefuseLevelData("it has too few forms");
-  if (piecesColors.size() < placeablePieces.size()) return RefuseLevelData("a piece has no colour");
+  if (!Keeps({{std::ssize(formPrefabs) >= iterations, "it has too few forms"},
+              {piecesColors.size() >= placeablePieces.size(), "a piece has no colour"}})) {
+    return;
+  }
 
   for (const Ref<Piece>& piece : placeablePieces) piece->UpdateStartingPosition();
   Utils::ShuffleArray(formPrefabs);
@@ -52,7 +52,7 @@ void Controller::CreateForm() {
   pieces = currentForm->GetPieces();
   correct_pieces.assign(pieces.size(), false);
   correct_amount = 0;
-  if (!MatchTargets()) return RefuseLevelData("a form is not made of its pieces");
+  if (!MatchTargets()) return Refuse("a form is not made of its pieces");
 
   for (const Ref<Piece>& piece : placeablePieces) {
     piece->Enable(true);

@@ -29,7 +29,6 @@ class Controller final : public Level {
   Ref<Mask> trayMask;
   float trayScale = 1;  ///< Pieces wait smaller than they are, so that more of them show.
   AudioClip pickSound;
-  std::string formsFault;  ///< Why the forms file cannot give the level its forms.
 
   Ref<Form> currentForm;
   std::vector<Ref<Piece>> pieces;  ///< Its targets,

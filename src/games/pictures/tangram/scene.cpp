@@ -2,6 +2,7 @@
 
 #include "games/pictures/tangram/controller.h"
 #include "games/pictures/tangram/forms.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/level_frame.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/widgets.h"
@@ -33,9 +34,12 @@ constexpr float kGrabRadius = 0.95f;
 
 constexpr int kBehindPieces = -1;
 
+std::string PictureOf(PieceType type) {
+  return fmt::format("games/pictures/tangram/pieces/{}", static_cast<int>(type));
+}
+
 Piece& AddPiece(Node& parent, PieceType type, float side) {
-  const Sprite sprite =
-      Sprite::Load(fmt::format("games/pictures/tangram/pieces/{}", static_cast<int>(type)));
+  const Sprite sprite = Sprite::Load(PictureOf(type));
   Node& node = parent.AddChild("Piece", {.size = sprite.size * side / kDrawnSide});
   auto& piece = node.Add<Piece>();
   piece.pieceType = type;
@@ -63,7 +67,8 @@ void AddThought(Node& form, const std::string& emoji, Vec2 at) {
   thought.Add<Animator>().AddState("Appear", PopIn(thought, 0.45f)).defaultState = "Appear";
 }
 
-NodePtr MakeForm(const Figure& figure, float side, Vec2 thoughtAt) {
+/// The thought is left out when `emoji` is empty.
+NodePtr MakeForm(const Figure& figure, const std::string& emoji, float side, Vec2 thoughtAt) {
   NodePtr form = Node::Make("Form");
   form->Add<Form>().audioClip = AudioClip::Load("kit/sounds/complete");
   for (const Target& target : figure.targets) {
@@ -72,7 +77,7 @@ NodePtr MakeForm(const Figure& figure, float side, Vec2 thoughtAt) {
     node.SetAngle(target.angle);
   }
   for (const Vec2 eye : figure.eyes) AddEye(*form, eye * side, side);
-  AddThought(*form, figure.emoji, thoughtAt);
+  if (!emoji.empty()) AddThought(*form, emoji, thoughtAt);
   return form;
 }
 
@@ -154,13 +159,25 @@ void Build(Node& scene, int level) {
   game.characterSpine = AddCharacter(scene, Cast::Fenna, {.position = feet, .scale = scale});
 
   const FormBook book = ReadForms(LevelFile::Read(kFormsFile), level, game.iterations);
-  if (!book.fault.empty()) {
-    game.formsFault = book.fault;
-    return;
-  }
+  if (!book.fault.empty()) return game.Refuse(kFormsFile, book.fault);
+  // Any form can stock the tray, so the pieces of the first are those of every form.
+  std::vector<std::string> pieces;
+  for (const Target& target : book.figures[0].targets) pieces.push_back(PictureOf(target.type));
+  if (!NeedPictures(game, pieces)) return;
+
   const Vec2 aboveFenna = feet + Vec2{0.4f, 5.5f * scale + 1.7f} - frameAt;
+  bool told = false;
   for (const Figure& figure : book.figures) {
-    game.formPrefabs.push_back([=] { return MakeForm(figure, book.side, aboveFenna); });
+    // The thought only says what the form is meant to be, so one that is no picture is left out,
+    // with one line.
+    std::string emoji = figure.emoji;
+    if (!Sprite::Exists("emoji/" + emoji)) {
+      if (!std::exchange(told, true)) {
+        Log::Error("{} gives a form a thought that is no picture: \"{}\"", kFormsFile, emoji);
+      }
+      emoji.clear();
+    }
+    game.formPrefabs.push_back([=] { return MakeForm(figure, emoji, book.side, aboveFenna); });
   }
   FillTray(game, book.figures[0], book.side);
 }

@@ -48,11 +48,12 @@ std::optional<float> NumberIn(const Json& value, float min, float max) {
   return value.IsNull() ? 0 : value.AsFloatIn(min, max);
 }
 
-/// The file as JSON, or what is wrong with it.
+/// The file as JSON, or what is wrong with it, without a word in the log.
 std::variant<Json, std::string> ReadQuietly(const std::string& file) {
-  const std::optional<std::string> text = Assets::Read(file);
-  if (!text) return file + " is missing";
-  std::optional<Json> json = Json::Parse(*text);
+  const Assets::Reading reading = Assets::ReadQuietly(file);
+  if (reading.damaged) return file + " is damaged";
+  if (!reading.bytes) return file + " is missing";
+  std::optional<Json> json = Json::Parse(*reading.bytes);
   if (!json) return file + " is damaged";
   return std::move(*json);
 }
@@ -254,9 +255,10 @@ std::optional<std::string> FaultOfFigure(const std::string& name,
   const Json& skin = std::get<Json>(read);
   if (auto fault = FaultOfBones(skin)) return skinFile + " " + *fault;
   for (const Json& bone : skin["bones"].Items()) {
-    if (bone["sprite"].IsString() && !Sprite::Exists(bone["sprite"].AsString())) {
-      return fmt::format("{} names no picture \"{}\"", skinFile, bone["sprite"].AsString());
-    }
+    if (!bone["sprite"].IsString()) continue;
+    const std::string sprite = bone["sprite"].AsString();
+    if (!Sprite::Exists(sprite)) return fmt::format("{} names no picture \"{}\"", skinFile, sprite);
+    if (auto fault = Sprite::FaultOf(sprite)) return fault;
   }
   const Rig rig = ReadRig(skin["rig"].AsString());
   if (rig.fault) return rig.fault;

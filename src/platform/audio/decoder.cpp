@@ -34,7 +34,8 @@ struct Decoder::File {
 };
 
 Decoder::Decoder(AudioClip clip, bool loop) : file_(std::make_unique<File>()), loop_(loop) {
-  file_->bytes = Assets::Read(clip.Path() + ".ogg").value_or("");
+  // The one line below names the clip, whatever is wrong with its file.
+  file_->bytes = Assets::ReadQuietly(clip.Path() + ".ogg").bytes.value_or("");
   SF_VIRTUAL_IO calls{File::Length, File::Seek, File::Read, nullptr, File::Tell};
   file_->sound.reset(sf_open_virtual(&calls, SFM_READ, &file_->info, file_.get()));
   if (file_->sound && file_->info.channels <= 2 && file_->info.frames != SF_COUNT_MAX) return;

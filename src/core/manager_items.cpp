@@ -38,6 +38,7 @@ void ManagerItems::Initialize() {
       pet = {.Name = name, .Resources = *price};
       continue;
     }
+    if (named) pet.Name = name;
     // By its name where it has one, as the map and the pet's own file know it; else by its place.
     const std::string which =
         named ? fmt::format("\"{}\"", name) : fmt::format("at {}", std::ssize(items) - 1);

@@ -32,3 +32,22 @@ inline auto EveryDamageOf(const std::vector<DataOfScene>& files) {
 
 /// "Flow3_boards_Missing": gtest wants letters, digits and underscores.
 std::string DamagedDataName(const testing::TestParamInfo<DamagedData::ParamType>& info);
+
+/// A level's file as an author's slip might leave it, that the list of the content still takes: a
+/// number far out of range, a count far too large, or a picture that cannot be decoded.
+struct ChangedData {
+  std::string name;  ///< Of the case, "Maze0_TooLarge".
+  DataOfScene data;
+  /// The first `from` in the file becomes `to`; with no `from`, the whole file does.
+  std::string from, to;
+};
+
+/// Opens the scene with its file changed, and expects it to be refused as ExpectRefused does.
+class ChangedDataTest : public testing::TestWithParam<ChangedData> {};
+
+inline std::string ChangedDataName(const testing::TestParamInfo<ChangedData>& info) {
+  return info.param.name;
+}
+
+/// `what` repeated, to make a count far too large.
+std::string Times(int count, const std::string& what);

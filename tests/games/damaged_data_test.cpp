@@ -57,3 +57,23 @@ TEST_P(DamagedData, RefusesItsSceneByName) {
   const auto& [data, damage] = GetParam();
   ExpectRefused(data, damage);
 }
+
+std::string Times(int count, const std::string& what) {
+  std::string made;
+  for (int i = 0; i < count; ++i) made += what;
+  return made;
+}
+
+TEST_P(ChangedDataTest, RefusesItsSceneByName) {
+  const ChangedData& change = GetParam();
+  std::optional<std::string> bytes = Assets::Read(change.data.file);
+  ASSERT_TRUE(bytes) << change.data.file << " is not in the content";
+  if (change.from.empty()) {
+    bytes = change.to;
+  } else {
+    const size_t at = bytes->find(change.from);
+    ASSERT_NE(at, std::string::npos) << change.data.file << " holds no " << change.from;
+    bytes->replace(at, change.from.size(), change.to);
+  }
+  ExpectRefused(change.data, std::move(bytes));
+}

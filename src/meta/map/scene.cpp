@@ -62,10 +62,10 @@ MapButton& AddHiddenPet(Node& scene, const std::string& name) {
 /// Why the map cannot show a pet of the catalogue, naming the file at fault; else nothing.
 std::optional<std::string> FaultOfPet(const std::string& name, const Json& plan,
                                       const TamagochiAnimal& pet) {
+  if (!pet.skeletonData) return pet.fault;
   if (!PlaceIn(plan["pets"][name])) {
     return fmt::format("{} gives it no place in the world under \"pets\"", kMapPlanFile);
   }
-  if (!pet.skeletonData) return pet.fault;
   if (!Sprite::Exists("meta/pets/portraits/" + name)) {
     return fmt::format("sprites.tsv has no picture \"meta/pets/portraits/{}\"", name);
   }
@@ -78,7 +78,9 @@ MapButton& AddPet(Node& scene, int id, const Json& plan, bool planRead) {
   const TamagochiAnimal pet = TamagochiAnimal::Load(name);
   if (const auto fault = FaultOfPet(name, plan, pet)) {
     // Without the plan, its own line has said why every pet is missing.
-    if (planRead) Log::Error("The map leaves out the pet \"{}\": {}", name, *fault);
+    if (planRead) {
+      Log::Error("The map leaves out the pet \"{}\" of core/Animals.json: {}", name, *fault);
+    }
     ManagerItems::LeaveOut(id);
     return AddHiddenPet(scene, name);
   }

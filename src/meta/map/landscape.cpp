@@ -31,12 +31,10 @@ std::vector<Json> EntriesOf(const Json& plan, const char* list, size_t most) {
   return entries;
 }
 
-/// Whether the entry can be drawn; if not, it is left out with a line that says why.
-bool Drawn(const char* list, size_t index, const char* fault) {
-  if (!fault) return true;
+/// For an entry that cannot be drawn.
+void LeaveOut(const char* list, size_t index, const char* why) {
   Log::Error("{} has an entry {} in \"{}\" that {}, and the map leaves it out", kMapPlanFile, index,
-             list, fault);
-  return false;
+             list, why);
 }
 
 /// Discs on a node that is flattened, as ground is when seen from the side.
@@ -70,19 +68,21 @@ void AddGround(Node& scene, const Json& plan) {
   ground.order = kGroundOrder;
   const std::vector<Json> discs = EntriesOf(plan, "ground", kMostDiscs);
   for (size_t i = 0; i < discs.size(); ++i) {
+    const auto leaveOut = [i](const char* why) { LeaveOut("ground", i, why); };
     const std::optional<Vec2> at = PlaceIn(discs[i]["at"]);
     const std::optional<float> radius = discs[i]["radius"].AsFloatIn(kSmallest, kWidestRadius);
     const std::optional<int> colour = discs[i]["colour"].AsWhole();
-    if (!Drawn("ground", i,
-               !at                                          ? "lies beyond the world"
-               : !radius                                    ? "has no radius from 0.05 to 25"
-               : !colour || *colour < 0 || *colour > kWhite ? "has no colour from 0 to 0xFFFFFF"
-                                                            : nullptr)) {
-      continue;
+    if (!at) {
+      leaveOut("lies beyond the world");
+    } else if (!radius) {
+      leaveOut("has no radius from 0.05 to 25");
+    } else if (!colour || *colour < 0 || *colour > kWhite) {
+      leaveOut("has no colour from 0 to 0xFFFFFF");
+    } else {
+      const float width = 2 * *radius;
+      ground.discs.push_back({Rect::Around(*at / flattening, {width, width}),
+                              Color::Hex(static_cast<uint32_t>(*colour))});
     }
-    const float width = 2 * *radius;
-    ground.discs.push_back({Rect::Around(*at / flattening, {width, width}),
-                            Color::Hex(static_cast<uint32_t>(*colour))});
   }
 }
 
@@ -99,9 +99,11 @@ void AddWaves(Node& scene, const Json& plan) {
   Animate(waves, Clip().X(waves, {{0, -0.2f}, {2.5f, 0.2f}, {5, -0.2f}}).Loop());
   const std::vector<Json> entries = EntriesOf(plan, "waves", kMostWaves);
   for (size_t i = 0; i < entries.size(); ++i) {
-    const std::optional<Vec2> at = PlaceIn(entries[i]);
-    if (!Drawn("waves", i, at ? nullptr : "lies beyond the world")) continue;
-    AddPicture(waves, "meta/props/wave", {.position = *at}).order = kWaveOrder;
+    if (const std::optional<Vec2> at = PlaceIn(entries[i])) {
+      AddPicture(waves, "meta/props/wave", {.position = *at}).order = kWaveOrder;
+    } else {
+      LeaveOut("waves", i, "lies beyond the world");
+    }
   }
 }
 
@@ -111,21 +113,23 @@ void AddProps(Node& scene, const Json& plan) {
   const std::vector<Json> entries = EntriesOf(plan, "props", kMostProps);
   for (size_t i = 0; i < entries.size(); ++i) {
     const Json& prop = entries[i];
+    const auto leaveOut = [i](const char* why) { LeaveOut("props", i, why); };
     const std::optional<Vec2> at = PlaceIn(prop["at"]);
     const std::optional<float> scale =
         prop["scale"].IsNull() ? 1 : prop["scale"].AsFloatIn(kSmallest, kLargestScale);
     const std::string sprite = prop["sprite"].AsString();
-    if (!Drawn("props", i,
-               !at                       ? "lies beyond the world"
-               : !scale                  ? "has no scale from 0.05 to 5"
-               : !Sprite::Exists(sprite) ? "names no picture with \"sprite\""
-                                         : nullptr)) {
-      continue;
+    if (!at) {
+      leaveOut("lies beyond the world");
+    } else if (!scale) {
+      leaveOut("has no scale from 0.05 to 5");
+    } else if (!Sprite::Exists(sprite)) {
+      leaveOut("names no picture with \"sprite\"");
+    } else {
+      Image& picture = AddPicture(props, sprite, {.position = *at, .scale = *scale});
+      picture.order = kPropOrder;
+      // Each at its own pace, or the whole sea would nod in step.
+      if (prop["floats"].AsBool()) Animate(picture.node(), Afloat(picture.node(), period += 0.15f));
     }
-    Image& picture = AddPicture(props, sprite, {.position = *at, .scale = *scale});
-    picture.order = kPropOrder;
-    // Each at its own pace, or the whole sea would nod in step.
-    if (prop["floats"].AsBool()) Animate(picture.node(), Afloat(picture.node(), period += 0.15f));
   }
 }
 

@@ -59,33 +59,27 @@ MapButton& AddHiddenPet(Node& scene, const std::string& name) {
   return button;
 }
 
-/// Why the map cannot show a pet of the catalogue, naming the file at fault; else nothing.
-std::optional<std::string> FaultOfPet(const std::string& name, const Json& plan,
-                                      const TamagochiAnimal& pet) {
-  if (!pet.skeletonData) return pet.fault;
-  if (!PlaceIn(plan["pets"][name])) {
-    return fmt::format("{} gives it no place in the world under \"pets\"", kMapPlanFile);
-  }
-  if (!Sprite::Exists("meta/pets/portraits/" + name)) {
-    return fmt::format("sprites.tsv has no picture \"meta/pets/portraits/{}\"", name);
-  }
-  return std::nullopt;
-}
-
 MapButton& AddPet(Node& scene, int id, const Json& plan, bool planRead) {
   const std::string& name = ManagerItems::items[id].Name;
   if (!ManagerItems::IsOffered(id)) return AddHiddenPet(scene, name);
   const TamagochiAnimal pet = TamagochiAnimal::Load(name);
-  if (const auto fault = FaultOfPet(name, plan, pet)) {
+  const std::optional<Vec2> place = PlaceIn(plan["pets"][name]);
+  const std::string portrait = "meta/pets/portraits/" + name;
+  const std::string fault =
+      !pet.skeletonData ? pet.fault
+      : !place ? fmt::format("{} gives it no place in the world under \"pets\"", kMapPlanFile)
+      : !Sprite::Exists(portrait) ? fmt::format("sprites.tsv has no picture \"{}\"", portrait)
+                                  : "";
+  if (!place || !fault.empty()) {
     // Without the plan, its own line has said why every pet is missing.
     if (planRead) {
-      Log::Error("The map leaves out the pet \"{}\" of core/Animals.json: {}", name, *fault);
+      Log::Error("The map leaves out the pet \"{}\" of core/Animals.json: {}", name, fault);
     }
     ManagerItems::LeaveOut(id);
     return AddHiddenPet(scene, name);
   }
 
-  Node& node = scene.AddChild(name, {.position = *PlaceIn(plan["pets"][name]) - kFeet});
+  Node& node = scene.AddChild(name, {.position = *place - kFeet});
   node.Add<BoxCollider>(kTouchSize);
   auto& button = node.Add<MapButton>();
   AddSilhouette(button, name);

@@ -24,6 +24,7 @@ void ManagerItems::Initialize() {
   const std::optional<std::string> text = Assets::Read(kCatalogueFile);
   const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
   if (!json) Log::Error("{} is {}", kCatalogueFile, text ? "damaged" : "missing");
+  if (json && !json->IsArray()) Log::Error("{} holds no list of pets", kCatalogueFile);
   std::vector<Json> entries = json ? json->Items() : std::vector<Json>();
   if (entries.size() > kMostPets) {
     Log::Error("{} holds more than {} pets, and the rest are left out", kCatalogueFile, kMostPets);

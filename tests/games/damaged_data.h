@@ -21,6 +21,9 @@ void ExpectRefused(const DataOfScene& data, Damage damage);
 /// The same, with these bytes in place of the file, or none.
 void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes);
 
+/// The file's bytes with that damage, or none.
+std::optional<std::string> DamagedCopy(const std::string& file, Damage damage);
+
 /// Every damage of every file in a game's table is one test case.
 class DamagedData : public testing::TestWithParam<std::tuple<DataOfScene, Damage>> {};
 

@@ -28,6 +28,10 @@ constexpr const char* kDamageNames[]{"CutInHalf", "Emptied", "Object", "Missing"
 
 }  // namespace
 
+std::optional<std::string> DamagedCopy(const std::string& file, Damage damage) {
+  return Damaged(Assets::Read(file).value_or(""), damage);
+}
+
 void ExpectRefused(const DataOfScene& data, Damage damage) {
   const std::optional<std::string> bytes = Assets::Read(data.file);
   ASSERT_TRUE(bytes) << data.file << " is not in the content";

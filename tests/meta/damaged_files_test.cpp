@@ -64,4 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
             R"("props": [)" + Times(1000, R"({"sprite": "meta/props/fish", "at": [0, 0]}, )")}),
     [](const auto& info) { return info.param.name; });
 
+/// The map opens whatever becomes of these files, with one line that names the one at fault.
+class DamagedPetFiles : public testing::TestWithParam<std::tuple<DataOfScene, Damage>> {};
+
+TEST_P(DamagedPetFiles, LeaveTheMapWithOneLineThatNamesTheFile) {
+  const auto& [data, damage] = GetParam();
+  Assets::StandIn(data.file, DamagedCopy(data.file, damage));
+  Child::Open(data.scene);
+  Shell::Settle();
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(data.file)));
+  EXPECT_TRUE(Shell::IsShowing(data.scene));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, DamagedPetFiles,
+                         EveryDamageOf({{"Map", kCatalogue}, {"Map", kBibiFile}, {"Map", kPlan}}),
+                         DamagedDataName);
+
 }  // namespace

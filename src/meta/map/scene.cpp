@@ -59,7 +59,7 @@ MapButton& AddHiddenPet(Node& scene, const std::string& name) {
   return button;
 }
 
-MapButton& AddPet(Node& scene, int id, const Json& plan, bool planRead) {
+MapButton& AddPet(Node& scene, int id, const Json& plan, bool placed) {
   const std::string& name = ManagerItems::items[id].Name;
   if (!ManagerItems::IsOffered(id)) return AddHiddenPet(scene, name);
   const TamagochiAnimal pet = TamagochiAnimal::Load(name);
@@ -71,8 +71,7 @@ MapButton& AddPet(Node& scene, int id, const Json& plan, bool planRead) {
       : !Sprite::Exists(portrait) ? fmt::format("sprites.tsv has no picture \"{}\"", portrait)
                                   : "";
   if (!place || !fault.empty()) {
-    // Without the plan, its own line has said why every pet is missing.
-    if (planRead) {
+    if (placed) {
       Log::Error("The map leaves out the pet \"{}\" of core/Animals.json: {}", name, fault);
     }
     ManagerItems::LeaveOut(id);
@@ -190,8 +189,11 @@ void BuildMap(Node& scene) {
   const std::optional<Json> plan = text ? Json::Parse(*text) : std::nullopt;
   if (!plan) Log::Error("{} is {}", kMapPlanFile, text ? "damaged" : "missing");
   AddLandscape(scene, plan.value_or(Json()));
+  // Without the plan's places, its one line says why every pet is missing.
+  const bool placed = plan && (*plan)["pets"].IsObject();
+  if (plan && !placed) Log::Error("{} gives the pets no places under \"pets\"", kMapPlanFile);
   for (int id = 0; ManagerItems::IsInCatalogue(id); ++id) {
-    map.mapButtons.emplace_back(AddPet(scene, id, plan.value_or(Json()), plan.has_value()));
+    map.mapButtons.emplace_back(AddPet(scene, id, plan.value_or(Json()), placed));
   }
 
   Node& controls = AddCanvas(scene, "Controls", CanvasOrder::kGame);

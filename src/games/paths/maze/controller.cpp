@@ -48,8 +48,17 @@ void Controller::Start2() {
 }
 
 bool Controller::LoadMaze() {
-  const std::shared_ptr<const Maze> maze = mazeCreator->LoadMaze(levels.at(currentLevel));
-  const std::string& name = levels[currentLevel].name;
+  // The builder has looked at every maze, but the round's may have changed since; the editor
+  // opens its own.
+  const TextAsset& asset = levels.at(currentLevel);
+  if (!mazeCreator->editing) {
+    if (const auto fault = FaultOf(LevelFile::Read(asset.name))) {
+      Refuse(asset.name, *fault);
+      return false;
+    }
+  }
+  const std::shared_ptr<const Maze> maze = mazeCreator->LoadMaze(asset);
+  const std::string& name = asset.name;
   const char* fault = !maze                                                       ? "no maze"
                       : maze->width > kLongestWalk || maze->height > kLongestWalk ? "too large"
                                                                                   : nullptr;

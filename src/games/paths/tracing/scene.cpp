@@ -79,8 +79,8 @@ void Build(Node& scene, const Place& place, const LevelSetup& setup) {
   for (const FormEntry& entry : list.forms) {
     // The traveller is what the finger leads, and its goal is where the line ends.
     for (const std::string& emoji : {entry.from, entry.to}) {
-      const std::string picture = "emoji/" + emoji;
       if (emoji.empty()) continue;
+      const std::string picture = "emoji/" + emoji;
       if (!Sprite::Exists(picture)) {
         game.Refuse(kFormsFile, fmt::format("names no picture \"{}\"", picture));
       } else if (const auto fault = Sprite::FaultOf(picture)) {

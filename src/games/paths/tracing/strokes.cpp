@@ -10,8 +10,8 @@ constexpr float kDegreesPerStep = 5;
 constexpr float kLongestArc = 720;  // Degrees. A damaged one would take forever to draw.
 /// The arcs turn from -180 to 535 degrees, about radii of 60 to 330 design pixels.
 constexpr float kFarthestAngle = 1080, kLongestRadius = 1000;
-/// The strokes give up to 28 points, counting a curve's two handles. More would be no stroke that
-/// a child could follow, and each is a piece of the line to draw.
+/// The strokes give up to 22 points, counting a curve's two handles. Far more would be no stroke
+/// that a child could follow, and each is a piece of the line to draw.
 constexpr int kMostPoints = 200;
 
 /// Points closer than this would give the line between them no clear heading.

@@ -31,6 +31,9 @@ void ExpectRefused(const DataOfScene& data, Damage damage);
 /// The same, with these bytes in place of the file, or none.
 void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes);
 
+/// The file's bytes with that damage, or none.
+std::optional<std::string> DamagedCopy(const std::string& file, Damage damage);
+
 /// Every damage of every file in a game's table is one test case.
 class DamagedData : public testing::TestWithParam<std::tuple<DataOfScene, Damage>> {};
 
@@ -62,7 +65,8 @@ inline auto EveryDamageOfPictures(const std::vector<DataOfScene>& files) {
 std::string DamagedDataName(const testing::TestParamInfo<DamagedData::ParamType>& info);
 
 /// A file that is whole, but edited to hold what its game cannot use: a number far out of range,
-/// or a list far too long. Its first `from` becomes `to`.
+/// a list far too long, or a picture that cannot be decoded. Its first `from` becomes `to`; with no
+/// `from`, the whole file does.
 struct EditOfScene {
   DataOfScene data;
   std::string damage;  ///< For the test's name: "AngleOf3e38".
@@ -75,4 +79,7 @@ class EditedData : public testing::TestWithParam<EditOfScene> {};
 std::string EditedDataName(const testing::TestParamInfo<EditOfScene>& info);
 
 /// `count` copies of `item`, between commas: a list far too long.
-std::string Many(const std::string& item, int count);
+std::string Many(const std::string& item, int count, const std::string& between = ",");
+
+/// The file's bytes with that damage, as the content holds them.
+std::optional<std::string> DamagedCopy(const std::string& file, Damage damage);

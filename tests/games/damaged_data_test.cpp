@@ -49,6 +49,10 @@ std::optional<std::string> Damaged(const std::string& bytes, Damage damage) {
   return std::nullopt;
 }
 
+std::optional<std::string> DamagedCopy(const std::string& file, Damage damage) {
+  return Damaged(Assets::Read(file).value_or(""), damage);
+}
+
 void ExpectRefused(const DataOfScene& data, Damage damage) {
   const std::optional<std::string> bytes = Assets::Read(data.file);
   ASSERT_TRUE(bytes) << data.file << " is not in the content";
@@ -90,16 +94,21 @@ std::string EditedDataName(const testing::TestParamInfo<EditOfScene>& info) {
   return TestNameOf(info.param.data, info.param.damage);
 }
 
-std::string Many(const std::string& item, int count) {
+std::string Many(const std::string& item, int count, const std::string& between) {
   std::string list = item;
-  for (int i = 1; i < count; ++i) list += "," + item;
+  for (int i = 1; i < count; ++i) list += between + item;
   return list;
 }
 
 TEST_P(EditedData, RefusesItsSceneByName) {
   const EditOfScene& edit = GetParam();
   std::string bytes = Assets::Read(edit.data.file).value_or("");
-  const size_t at = bytes.find(edit.from);
-  ASSERT_NE(at, std::string::npos) << edit.data.file << " holds no " << edit.from;
-  ExpectRefused(edit.data, bytes.replace(at, edit.from.size(), edit.to));
+  if (edit.from.empty()) {
+    bytes = edit.to;
+  } else {
+    const size_t at = bytes.find(edit.from);
+    ASSERT_NE(at, std::string::npos) << edit.data.file << " holds no " << edit.from;
+    bytes.replace(at, edit.from.size(), edit.to);
+  }
+  ExpectRefused(edit.data, bytes);
 }

@@ -3,7 +3,6 @@
 #include "core/helpers/routines.h"
 #include "games/numbers/drag_and_drop.h"
 #include "kit/ratios.h"
-#include "kit/scene_limits.h"
 
 namespace NumberGames {
 namespace {
@@ -14,9 +13,9 @@ constexpr float kReactionTime = 1;
 
 }  // namespace
 
-bool Game::AcceptSettings() const {
+bool Game::AcceptSettings() {
   const std::optional<std::string> fault = Fault();
-  if (fault) RefuseLevelData(*fault);
+  if (fault) Refuse(*fault);
   return !fault;
 }
 

@@ -55,7 +55,7 @@ class Game : public Level {
   virtual void FinishTutorial() = 0;
 
   /// False, with an error that names the scene, when there is a fault.
-  bool AcceptSettings() const;
+  bool AcceptSettings();
   /// Lays out the first round; a tutorial round comes after `tutorialDelay` seconds, if given.
   void BeginVisit(std::optional<float> tutorialDelay = {});
   void OpenRound() { awaitsAnswer_ = true; }

@@ -91,7 +91,7 @@ void Map::UpdateTamagochiFile() {
 void Map::UpdateTamagochiMarks() {
   Node& marks = Spawn(Node::Make("Marks"));
   for (const V2& pet : ManagerUser::UserInfo.tamagochiAnimals) {
-    if (pet.state <= 0 || !ManagerItems::IsInCatalogue(pet.id)) continue;
+    if (pet.state <= 0 || !ManagerItems::IsOffered(pet.id)) continue;
     const Vec3 place = mapButtons.at(pet.id)->exclamationParent->Position();
     marks.AddChild(exclamationPrefab()).SetPosition(place);
   }

@@ -51,7 +51,7 @@ void Map::UpdateMapButtonsPurchasable() {
 
 void Map::PopupOpen(int id) {
   if (!popup) return Log::Warning("POPUP IS NULL WTF");
-  if (popupBlocked_ || !ManagerItems::IsInCatalogue(id)) return;
+  if (popupBlocked_ || !ManagerItems::IsOffered(id)) return;
   Resources::Hide();
   hidingPopup_.Stop();
   popupId_ = id;

@@ -12,6 +12,7 @@
 #include "meta/scenes.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
+#include "platform/storage/assets.h"
 
 namespace Menu {
 namespace {
@@ -45,14 +46,45 @@ void AddSilhouette(MapButton& button, const std::string& name) {
   button.whiteObject = AddBox(button.spriteMask->node(), allOver, kWhite.WithAlpha(0.9f), 0).node();
 }
 
-MapButton& AddPet(Node& scene, const std::string& name, Vec2 feet) {
-  Node& node = scene.AddChild(name, {.position = feet - kFeet});
+/// A pet that the map leaves out keeps a button that is never seen, so that the ids still name
+/// the buttons.
+MapButton& AddHiddenPet(Node& scene, const std::string& name) {
+  Node& node = scene.AddChild(name).SetActive(false);
+  auto& button = node.Add<MapButton>();
+  button.spriteAnimal = node.AddChild("Portrait").Add<Image>();
+  button.whiteObject = node.AddChild("Outline");
+  button.animatedFigure = node.AddChild("Figure");
+  button.starParent = node.AddChild("StarPlace");
+  button.exclamationParent = node.AddChild("ExclamationPlace");
+  return button;
+}
+
+MapButton& AddPet(Node& scene, int id, const Json& plan, bool placed) {
+  const std::string& name = ManagerItems::items[id].Name;
+  if (!ManagerItems::IsOffered(id)) return AddHiddenPet(scene, name);
+  const TamagochiAnimal pet = TamagochiAnimal::Load(name);
+  const std::optional<Vec2> place = PlaceIn(plan["pets"][name]);
+  const std::string portrait = "meta/pets/portraits/" + name;
+  const std::string fault =
+      !pet.skeletonData ? pet.fault
+      : !place ? fmt::format("{} gives it no place in the world under \"pets\"", kMapPlanFile)
+      : !Sprite::Exists(portrait) ? fmt::format("sprites.tsv has no picture \"{}\"", portrait)
+                                  : "";
+  if (!place || !fault.empty()) {
+    if (placed) {
+      Log::Error("The map leaves out the pet \"{}\" of core/Animals.json: {}", name, fault);
+    }
+    ManagerItems::LeaveOut(id);
+    return AddHiddenPet(scene, name);
+  }
+
+  Node& node = scene.AddChild(name, {.position = *place - kFeet});
   node.Add<BoxCollider>(kTouchSize);
   auto& button = node.Add<MapButton>();
   AddSilhouette(button, name);
 
   button.animatedFigure = node.AddChild("Figure", {.position = kFeet, .scale = kFigureScale});
-  auto& figure = button.animatedFigure->Add<Skeleton>(TamagochiAnimal::Load(name).skeletonData);
+  auto& figure = button.animatedFigure->Add<Skeleton>(pet.skeletonData);
   figure.timeScale = Random::Float(0.85f, 1.15f);  // So that neighbours do not blink together.
   figure.SetAnimation(0, "idle", true);
   button.starParent = node.AddChild("StarPlace", {.position = kMarkPlace});
@@ -153,10 +185,15 @@ void BuildMap(Node& scene) {
   map.particleSprites = LoadStarSprites();
   SetSounds(map);
 
-  const Json plan = Json::Load("meta/map.json");
-  AddLandscape(scene, plan);
-  for (const Animal& pet : ManagerItems::items) {
-    map.mapButtons.emplace_back(AddPet(scene, pet.Name, PlaceIn(plan["pets"][pet.Name])));
+  const std::optional<std::string> text = Assets::Read(kMapPlanFile);
+  const std::optional<Json> plan = text ? Json::Parse(*text) : std::nullopt;
+  if (!plan) Log::Error("{} is {}", kMapPlanFile, text ? "damaged" : "missing");
+  AddLandscape(scene, plan.value_or(Json()));
+  // Without the plan's places, its one line says why every pet is missing.
+  const bool placed = plan && (*plan)["pets"].IsObject();
+  if (plan && !placed) Log::Error("{} gives the pets no places under \"pets\"", kMapPlanFile);
+  for (int id = 0; ManagerItems::IsInCatalogue(id); ++id) {
+    map.mapButtons.emplace_back(AddPet(scene, id, plan.value_or(Json()), placed));
   }
 
   Node& controls = AddCanvas(scene, "Controls", CanvasOrder::kGame);

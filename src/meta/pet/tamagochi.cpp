@@ -21,10 +21,15 @@ constexpr float kStarFlightTime = 2, kCountingTime = 1;
 void Tamagochi::OnCreate() {
   Instance = this;
   tamagochiAnimal_ = TamagochiAnimal::Load(file_to_load);
+  if (!tamagochiAnimal_.fault.empty()) {
+    Log::Error("The pet scene cannot show all of \"{}\": {}", file_to_load, tamagochiAnimal_.fault);
+  }
   backgroundSprite->sprite = tamagochiAnimal_.Background;
 }
 
 void Tamagochi::OnFirstFrame() {
+  // Without its figure there is no pet to care for.
+  if (!tamagochiAnimal_.skeletonData) return Transition::GoToScene("Map", true);
   Greet();
   animalName->text = file_to_load;
   animalSpine->SetData(tamagochiAnimal_.skeletonData);

@@ -126,11 +126,16 @@ TEST(DotsDrawings, OnesWithoutDotsToJoinAreRefused) {
 }
 
 TEST(DotsDrawings, ALevelWithADrawingThatCannotBeJoinedGoesBackToTheMenu) {
-  Scenes::loaded.Add([](Node& scene, Scenes::Mode) {
-    for (Controller* game : scene.GetAllInChildren<Controller>()) game->drawingsFault = "spoilt";
+  Ref<Controller> refused;
+  Scenes::loaded.Add([&refused](Node& scene, Scenes::Mode) {
+    for (Controller* game : scene.GetAllInChildren<Controller>()) {
+      refused = game;
+      game->Refuse("spoilt");
+    }
   });
   Child::Open("Dots2");
-  EXPECT_FALSE(Controller::instance->current_drawing_s);
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(refused->current_drawing_s);
   EXPECT_TRUE(Child::WaitForScene("Menu"));
   EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Dots2")));
 }

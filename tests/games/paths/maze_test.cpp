@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "games/paths/maze/controller.h"
 #include "platform/input/input.h"
 #include "platform/storage/files.h"
@@ -119,9 +121,18 @@ TEST(MazeFiles, AFileThatCannotBePlayedIsRefusedWithTheReason) {
            "horizontals": "yes", "verticals": [true, true]})",
        "walls do not fit"},
       {Field(11, 1).ToJson(), "larger than 10 by 10"},
+      {R"({"width": 2.5, "height": 1})", "no usable width and height"},
+      {std::regex_replace(Field(2, 1).ToJson(), std::regex(R"("endX": 1)"), R"("endX": 1.5)"),
+       "start or its goal is not on a cell"},
       {walledIn.ToJson(), "without a way from its start to its goal"},
   };
   for (const auto& [text, fault] : kCases) EXPECT_THAT(faultOf(text), HasSubstr(fault)) << text;
+
+  // A maze must fit the view that its level frames.
+  const LevelFile sixByFour{.json = *Json::Parse(Field(6, 4).ToJson())};
+  EXPECT_EQ(Controller::FaultOf(sixByFour, 6, 4), std::nullopt);
+  EXPECT_EQ(Controller::FaultOf(sixByFour, 4, 4), "is a maze larger than 4 by 4 cells");
+  EXPECT_EQ(Controller::FaultOf(sixByFour, 6, 3), "is a maze larger than 6 by 3 cells");
 }
 
 class MazeEditor : public testing::Test {

@@ -31,6 +31,19 @@ TEST(TracingStrokes, AreCutIntoEqualPiecesThatKeepTheirCorners) {
     EXPECT_TRUE(ParseStroke(malformed).empty()) << malformed;
   }
   EXPECT_FALSE(ParseStroke("O 0 0 9 9 0 720").empty()) << "two turns";
+
+  // Far out of range, or of far too many points, a stroke is refused before it is drawn.
+  for (const char* refused :
+       {"O 0 0 2000 9 0 90", "O 0 0 9 -2000 0 90", "O 0 0 9 9 3600 3690", "O 0 0 9 9 -1e30 0"}) {
+    EXPECT_TRUE(ParseStroke(refused).empty()) << refused;
+  }
+  std::string zigzag = "M 0 0";
+  for (int i = 0; i < 99; ++i) zigzag += " L 9 9 L 0 0";
+  EXPECT_EQ(ParseStroke(zigzag).size(), 199u);
+  EXPECT_TRUE(ParseStroke(zigzag + " L 9 9 L 0 0").empty()) << "201 points";
+  std::string resting = "M 0 0 L 9 9";  // Each repeat is dropped, but is still read.
+  for (int i = 0; i < 300; ++i) resting += " L 9 9";
+  EXPECT_TRUE(ParseStroke(resting).empty());
 }
 
 TEST(TracingForms, AFileThatCannotGiveEveryFormOfALevelIsRefusedWithTheReason) {

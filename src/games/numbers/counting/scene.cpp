@@ -126,6 +126,11 @@ void Build(Node& scene, int level) {
   game.tutorial = setup.tutorial;
   game.numberDragScale = 1.2f;
 
+  std::vector<std::string> fruits;  // What the child counts.
+  for (int bar = 0; bar < setup.bars; ++bar)
+    fruits.push_back(std::string("emoji/") + setup.fruits[bar]);
+  NeedPictures(game, fruits);
+
   Node& canvas = AddStage(scene, game, "games/numbers/counting/market", "counting_instruction");
   // The tiles lie low on the counter: the hand reaches them from the right, so all of it shows.
   constexpr float kHandAngle = 45;

@@ -133,10 +133,14 @@ void Build(Node& scene, int level) {
   game.incrementaDif = setup.grows;
   game.rotables = setup.turned;
   game.tutorial = setup.tutorial;
+  std::vector<std::string> pieces;  // The shapes and their holes, which the child fits together.
   for (const Shape& kind : std::span(kShapes).first(setup.kinds)) {
     game.FiguresPrefabs.push_back([kind] { return MakeShape(kind); });
     game.AreasPrefabs.push_back([kind] { return MakeSilhouette(kind.name); });
+    pieces.push_back(kShapeArt + std::string(kind.name));
+    pieces.push_back(kShapeArt + std::string(kind.name) + "_hole");
   }
+  NeedPictures(game, pieces);
 
   Node& canvas = AddStage(scene, game, "games/numbers/shapes/workshop", "shapes_instruction");
   const float x = BenchX();

@@ -134,6 +134,11 @@ void Build(Node& scene, int level) {
     game.numberSounds.push_back(SpokenNumber(number));
   }
 
+  // The flowers are what the child counts, and the sign says whether to add or take away.
+  std::vector<std::string> pieces{Art(setup.subtraction ? "minus" : "plus")};
+  for (int kind = 0; kind < kFlowers; ++kind) pieces.push_back(Art(fmt::format("flower{}", kind)));
+  NeedPictures(game, pieces);
+
   Node& canvas = AddStage(scene, game, "games/numbers/sums/garden", setup.instruction);
   game.canvas = canvas;
   AddGardener(scene, game);

@@ -2,7 +2,6 @@
 
 #include "core/helpers/routines.h"
 #include "core/manager_sound.h"
-#include "kit/scene_limits.h"
 
 namespace Dots {
 namespace {
@@ -18,7 +17,6 @@ constexpr float kOutTime = 0.5f;
 void Controller::Start2() {
   ReportStart(kGameId);
   instance = this;
-  if (!drawingsFault.empty()) return RefuseLevelData(drawingsFault);
   LoadDrawing(0, false);
   if (!tutorial || !hand) return RemoveHand();
   hand->node().SetActive(false);

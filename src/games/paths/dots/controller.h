@@ -19,7 +19,6 @@ class Controller final : public Level {
   AudioClip connectClip;
   Template linePrefab, textPrefab;
   std::vector<Template> drawings;
-  std::string drawingsFault;  ///< Why the drawings cannot be joined: the level is refused.
 
   Ref<Drawing> current_drawing_s;
 

@@ -149,13 +149,17 @@ void Build(Node& scene, int level) {
   const Ref<Skeleton> lulu = AddCharacter(stage, Cast::Lulu, layout.character);
 
   const LevelFile file = LevelFile::Read(kDrawingsFile);
-  if (!file.fault.empty()) game.drawingsFault = fmt::format("{} {}", kDrawingsFile, file.fault);
+  if (!file.fault.empty()) game.Refuse(kDrawingsFile, file.fault);
   const Json& dots = file.json;
   for (const char* name : setup.drawings) {
+    // The picture is what the child joins the dots to see.
+    if (const auto fault = Sprite::FaultOf(PictureOf(name))) {
+      game.Refuse(*fault);
+      continue;
+    }
     const Vec2 picture = Sprite::Load(PictureOf(name)).size;
-    if (const auto fault = FaultOfDots(dots[name], picture); fault && game.drawingsFault.empty()) {
-      game.drawingsFault =
-          fmt::format("{} has a drawing \"{}\" that {}", kDrawingsFile, name, *fault);
+    if (const auto fault = FaultOfDots(dots[name], picture)) {
+      game.Refuse(kDrawingsFile, fmt::format("has a drawing \"{}\" that {}", name, *fault));
     }
     game.drawings.push_back([=, area = game.drawingParent, beckons = setup.nextDotBeckons] {
       NodePtr node = MakeDrawing(name, dots[name], beckons);
@@ -179,8 +183,10 @@ std::optional<std::string> FaultOfDots(const Json& dots, Vec2 picture) {
 
   std::vector<Vec2> earlier;
   for (const Json& point : points) {
-    const Vec2 dot{point[0].AsFloat(), point[1].AsFloat()};
-    if (!Rect{{}, picture}.Contains(dot)) return "has a dot beside its picture";
+    const std::optional<float> x = point[0].AsFloatIn(0, picture.x);
+    const std::optional<float> y = point[1].AsFloatIn(0, picture.y);
+    if (!x || !y) return "has a dot beside its picture";
+    const Vec2 dot{*x, *y};
     const auto near = [dot](Vec2 other) {
       return Distance(dot, other) < kTouchRadius * kPixelsPerUnit;
     };

@@ -2,7 +2,6 @@
 
 #include "core/helpers/routines.h"
 #include "core/manager_sound.h"
-#include "kit/scene_limits.h"
 
 namespace Maze {
 namespace {
@@ -22,13 +21,15 @@ void Controller::OnCreate() {
   MazeCreator::controller = this;
 }
 
-std::optional<std::string> Controller::FaultOf(const LevelFile& file) {
+std::optional<std::string> Controller::FaultOf(const LevelFile& file, int width, int height) {
   if (!file.fault.empty()) return file.fault;
   std::string fault;
   const std::optional<Maze> maze = Maze::FromJson(file.json, fault);
   if (!maze) return "is not a maze: " + fault;
-  if (maze->width > kLongestWalk || maze->height > kLongestWalk) {
-    return fmt::format("is a maze larger than {} by {} cells", kLongestWalk, kLongestWalk);
+  width = std::min(width, kLongestWalk);
+  height = std::min(height, kLongestWalk);
+  if (maze->width > width || maze->height > height) {
+    return fmt::format("is a maze larger than {} by {} cells", width, height);
   }
   if (!maze->LeadsToGoal()) return "is a maze without a way from its start to its goal";
   return std::nullopt;
@@ -36,7 +37,6 @@ std::optional<std::string> Controller::FaultOf(const LevelFile& file) {
 
 void Controller::Start2() {
   ReportStart(kGameId);
-  if (!AcceptMazes()) return;
   playerColor_ = playerSpriteRenderer->color;
   iterations = std::ssize(levels);
   if (hand) {
@@ -47,26 +47,23 @@ void Controller::Start2() {
   mazeLoaded_ = LoadMaze();
 }
 
-/// Every maze is looked at before the first is played, so that no child wins rounds in vain.
-bool Controller::AcceptMazes() const {
-  if (mazeCreator->editing) return true;  // The editor opens its own.
-  for (const TextAsset& asset : levels) {
+bool Controller::LoadMaze() {
+  // The builder has looked at every maze, but the round's may have changed since; the editor
+  // opens its own.
+  const TextAsset& asset = levels.at(currentLevel);
+  if (!mazeCreator->editing) {
     if (const auto fault = FaultOf(LevelFile::Read(asset.name))) {
-      RefuseLevelFile(asset.name, *fault);
+      Refuse(asset.name, *fault);
       return false;
     }
   }
-  return true;
-}
-
-bool Controller::LoadMaze() {
-  const std::shared_ptr<const Maze> maze = mazeCreator->LoadMaze(levels.at(currentLevel));
-  const std::string& name = levels[currentLevel].name;
+  const std::shared_ptr<const Maze> maze = mazeCreator->LoadMaze(asset);
+  const std::string& name = asset.name;
   const char* fault = !maze                                                       ? "no maze"
                       : maze->width > kLongestWalk || maze->height > kLongestWalk ? "too large"
                                                                                   : nullptr;
   if (fault) {
-    RefuseLevelData(fmt::format("\"{}\" is {}", name, fault));
+    Refuse(name, fmt::format("is {}", fault));
     return false;
   }
   Enter(maze);

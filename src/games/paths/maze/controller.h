@@ -27,8 +27,9 @@ class Controller final : public Level {
     return kSteps.at(static_cast<size_t>(direction));
   }
 
-  /// Why a maze file cannot be played, or nothing.
-  static std::optional<std::string> FaultOf(const LevelFile& file);
+  /// Why a maze file cannot be played in a view of so many cells, or nothing.
+  static std::optional<std::string> FaultOf(const LevelFile& file, int width = kLongestWalk,
+                                            int height = kLongestWalk);
 
   std::vector<TextAsset> levels;
   Ref<MazeCreator> mazeCreator;
@@ -65,8 +66,6 @@ class Controller final : public Level {
   void End2() override;
   void Restart2() override;
 
-  /// False when a maze of the level cannot be played, and the child is on the way to the menu.
-  bool AcceptMazes() const;
   /// False when the round's maze cannot be played, and the child is on the way to the menu.
   bool LoadMaze();
   void SendStars(int thirdPoint);

@@ -77,8 +77,8 @@ void AddGarden(Node& scene, Controller& game, const Story& story) {
   Node& garden = scene.AddChild("Garden");
   auto& creator = garden.Add<MazeCreator>();
   game.mazeCreator = creator;
-  creator.verticalPrefab = [] { return MakeHedge("games/paths/maze/hedges/plain"); };
-  creator.horizontalPrefab = [] { return MakeHedge("games/paths/maze/hedges/flowering"); };
+  creator.verticalPrefab = [] { return MakeHedge(kPlainHedge); };
+  creator.horizontalPrefab = [] { return MakeHedge(kFloweringHedge); };
   creator.backgroundRenderer = garden.AddChild("Ground").Add<Ground>();
   creator.backgroundRenderer->order = kGround;
   creator.mazeAnchor = garden.AddChild("Hedges");

@@ -10,6 +10,9 @@ struct Story {
   const char* goal;
 };
 
+inline constexpr char kPlainHedge[] = "games/paths/maze/hedges/plain";
+inline constexpr char kFloweringHedge[] = "games/paths/maze/hedges/flowering";
+
 /// Gives the controller its builder, with the ground, the hedges, the walker, the trail and the
 /// goal.
 void AddGarden(Node& scene, Controller& game, const Story& story);

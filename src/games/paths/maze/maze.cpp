@@ -58,15 +58,16 @@ std::optional<Maze> Maze::FromJson(const Json& json, std::string& fault) {
     fault = why;
     return std::nullopt;
   };
-  const int width = json["width"].AsInt(), height = json["height"].AsInt();
+  const int width = json["width"].AsWhole().value_or(0);
+  const int height = json["height"].AsWhole().value_or(0);
   if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide) {
     return refuse("it has no usable width and height");
   }
   Maze maze(width, height);
-  maze.startX = json["startX"].AsInt(-1);
-  maze.startY = json["startY"].AsInt(-1);
-  maze.endX = json["endX"].AsInt(-1);
-  maze.endY = json["endY"].AsInt(-1);
+  maze.startX = json["startX"].AsWhole().value_or(-1);
+  maze.startY = json["startY"].AsWhole().value_or(-1);
+  maze.endX = json["endX"].AsWhole().value_or(-1);
+  maze.endY = json["endY"].AsWhole().value_or(-1);
   if (!maze.Contains(maze.startX, maze.startY) || !maze.Contains(maze.endX, maze.endY)) {
     return refuse("its start or its goal is not on a cell");
   }

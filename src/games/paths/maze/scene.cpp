@@ -70,6 +70,19 @@ void Build(Node& scene, int level) {
   for (int maze = 0; maze < setup.mazes; ++maze) {
     game.levels.push_back({fmt::format("games/paths/maze/maze_{}_{}.json", level, maze)});
   }
+  // Every maze is looked at before the first is played, so that no child wins rounds in vain, and
+  // each must fit the view that is framed for the level's mazes.
+  for (const TextAsset& asset : game.levels) {
+    const LevelFile file = LevelFile::Read(asset.name);
+    if (const auto fault = Controller::FaultOf(file, static_cast<int>(setup.size.x),
+                                               static_cast<int>(setup.size.y))) {
+      game.Refuse(asset.name, *fault);
+    }
+  }
+  // Without its hedges there is no maze to be seen, and without these two no story.
+  for (const char* picture : {setup.story.walker, setup.story.goal, kPlainHedge, kFloweringHedge}) {
+    if (const auto fault = Sprite::FaultOf(picture)) game.Refuse(*fault);
+  }
   AddMomo(scene, game, FrameMaze(CameraOf(scene), setup.size));
   if (level == 0) game.hand = AddHand(scene);
 }

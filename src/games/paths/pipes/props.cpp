@@ -18,7 +18,8 @@ constexpr Color kSand = Color::Hex(0xFFF4DA), kSky = Color::Hex(0xDCEFFF),
                 kMint = Color::Hex(0xDDF3D6), kLilac = Color::Hex(0xEBE2FF),
                 kRose = Color::Hex(0xFFE2DC);
 
-Sprite Art(const std::string& name) { return Sprite::Load("games/paths/pipes/pieces/" + name); }
+std::string ArtName(const std::string& name) { return "games/paths/pipes/pieces/" + name; }
+Sprite Art(const std::string& name) { return Sprite::Load(ArtName(name)); }
 
 Image& AddArt(Node& parent, const std::string& name, int order, const Placement& at = {}) {
   auto& image = parent.AddChild(name, at).Add<Image>(Art(name));
@@ -152,6 +153,10 @@ void AddBucket(Node& scene, Controller& game, const Layout& layout) {
 
 void SetTemplates(Controller& game) {
   using enum Direction;
+  // The pieces are what the child turns; the rest of the board is drawn around them.
+  for (const char* piece : {"straight", "bend", "fork", "crossing"}) {
+    if (const auto fault = Sprite::FaultOf(ArtName(piece))) game.Refuse(*fault);
+  }
 
   // Only the rare crossing opens to the top unturned, so a board hardly ever begins solved. The
   // repeats make plain pieces as common off the route as on it.

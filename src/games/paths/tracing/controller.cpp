@@ -1,7 +1,6 @@
 #include "games/paths/tracing/controller.h"
 
 #include "core/manager_sound.h"
-#include "kit/scene_limits.h"
 #include "platform/render/screen.h"
 
 namespace Tracing {
@@ -17,7 +16,6 @@ constexpr float kPauseWithoutForms = 2;
 
 void Controller::Start2() {
   ReportStart(kGameId);
-  if (!formsFault.empty()) return RefuseLevelData(formsFault);
   leftItems_.assign(forms.begin(), forms.end());
   iterations = std::ssize(forms);
   HideHand();

@@ -23,7 +23,6 @@ class Controller final : public Level {
   Ref<Animator> animator;  ///< With the states "Answer" and "Enter".
   Ref<Node> itemParent;    ///< On a screen canvas.
   std::vector<Template> forms;
-  std::string formsFault;  ///< Why the level's forms cannot be read, which refuses the level.
 
   Ref<Skeleton> characterSpine;
   std::string characterIdle = "idle";

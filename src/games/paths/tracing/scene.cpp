@@ -75,8 +75,18 @@ void Build(Node& scene, const Place& place, const LevelSetup& setup) {
   const FormList list = ReadForms(
       LevelFile::Read(kFormsFile), setup.forms, place.boardSize,
       [](const std::string& name) { return static_cast<bool>(ManagerSound::FindNarration(name)); });
-  if (!list.fault.empty()) game.formsFault = fmt::format("{} {}", kFormsFile, list.fault);
+  if (!list.fault.empty()) game.Refuse(kFormsFile, list.fault);
   for (const FormEntry& entry : list.forms) {
+    // The traveller is what the finger leads, and its goal is where the line ends.
+    for (const std::string& emoji : {entry.from, entry.to}) {
+      if (emoji.empty()) continue;
+      const std::string picture = "emoji/" + emoji;
+      if (!Sprite::Exists(picture)) {
+        game.Refuse(kFormsFile, fmt::format("names no picture \"{}\"", picture));
+      } else if (const auto fault = Sprite::FaultOf(picture)) {
+        game.Refuse(*fault);
+      }
+    }
     game.forms.push_back([entry, paint = setup.paint] { return MakeForm(entry, paint); });
   }
 

@@ -8,6 +8,11 @@ namespace {
 constexpr int kStepsPerCurve = 24;
 constexpr float kDegreesPerStep = 5;
 constexpr float kLongestArc = 720;  // Degrees. A damaged one would take forever to draw.
+/// The arcs turn from -180 to 535 degrees, about radii of 60 to 330 design pixels.
+constexpr float kFarthestAngle = 1080, kLongestRadius = 1000;
+/// The strokes give up to 22 points, counting a curve's two handles. Far more would be no stroke
+/// that a child could follow, and each is a piece of the line to draw.
+constexpr int kMostPoints = 200;
 
 /// Points closer than this would give the line between them no clear heading.
 constexpr float kSamePoint = 0.5f;
@@ -36,7 +41,12 @@ void ReadArc(std::istream& in, Polyline& line) {
   Vec2 radii;
   float from = 0, to = 0;
   in >> radii.x >> radii.y >> from >> to;
-  if (!(std::abs(to - from) <= kLongestArc)) return in.setstate(std::ios::failbit);
+  const auto within = [](float value, float bound) { return std::abs(value) <= bound; };
+  if (!within(radii.x, kLongestRadius) || !within(radii.y, kLongestRadius) ||
+      !within(from, kFarthestAngle) || !within(to, kFarthestAngle) ||
+      !within(to - from, kLongestArc)) {
+    return in.setstate(std::ios::failbit);
+  }
   const int steps = 1 + std::abs(to - from) / kDegreesPerStep;
   for (int step = 0; step <= steps; ++step) {
     Extend(line, center + Vec2::FromAngle(Lerp(from, to, Fraction(step, steps))) * radii);
@@ -49,8 +59,11 @@ Polyline ParseStroke(const std::string& text) {
   std::istringstream in(text);
   Polyline line;
   char command = 0;
+  int points = 0;
   while (in && !in.eof() && !(in >> std::ws).eof()) {
     if (std::isalpha(in.peek())) in >> command;
+    points += command == 'C' ? 3 : 1;
+    if (points > kMostPoints) return {};
     if (command == 'M' || command == 'L') {
       Extend(line, ReadPoint(in));
     } else if (command == 'C' && !line.empty()) {

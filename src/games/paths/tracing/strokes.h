@@ -16,8 +16,9 @@ using Polyline = std::vector<Vec2>;
 ///     C x1 y1 x2 y2 x y        a cubic curve
 ///     O x y rx ry from to      an arc about x y; degrees run counter-clockwise from the right
 ///
-/// A letter may be left out to repeat it. A malformed stroke is empty, and so is an arc of more
-/// than two turns.
+/// A letter may be left out to repeat it. A malformed stroke is empty, and so is one of more than
+/// 200 points, or an arc of more than two turns, beyond three turns from the right or of a radius
+/// beyond 1000.
 Polyline ParseStroke(const std::string& text);
 
 float LengthOf(const Polyline& line);

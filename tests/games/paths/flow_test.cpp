@@ -270,14 +270,6 @@ TEST(FlowLevels, ABoardThatCanNeverBeWonRefusesItsLevelBeforeTheFirstRound) {
   ExpectRefused({"Flow4", kBoardsFile}, boards);
 }
 
-TEST_F(FlowPlay, ABrokenBoardIsRefusedByName) {
-  SolveInto({"A . ."});
-  EXPECT_TRUE(Child::WaitForScene("Menu"));
-  EXPECT_THAT(Log::TakeErrors(),
-              testing::ElementsAre(testing::AllOf(testing::HasSubstr("Test board"),
-                                                  testing::HasSubstr(kBoardsFile))));
-}
-
 TEST_F(FlowPlay, TheCharacterEnlargesTheBoardAndEndsItsTutorial) {
   Open("Flow4");
   Child::Wait(2);

@@ -293,10 +293,6 @@ std::optional<std::string> BoardFault(const FFLevel& board, int fruitKinds) {
   return std::nullopt;
 }
 
-std::string FaultyBoard(std::string_view name, std::string_view fault) {
-  return fmt::format("has a board \"{}\" that cannot be played: {}", name, fault);
-}
-
 BoardList ReadBoards(const LevelFile& file, std::span<const char* const> names, int fruitKinds) {
   if (!file.fault.empty()) return {.fault = file.fault};
   BoardList list;
@@ -305,7 +301,8 @@ BoardList ReadBoards(const LevelFile& file, std::span<const char* const> names, 
     if (!rows.IsArray()) return {.fault = fmt::format("has no board \"{}\"", name)};
     std::vector<std::string> picture;
     const auto faulty = [name](std::string_view fault) {
-      return BoardList{.fault = FaultyBoard(name, fault)};
+      return BoardList{
+          .fault = fmt::format("has a board \"{}\" that cannot be played: {}", name, fault)};
     };
     for (const Json& row : rows.Items()) {
       if (!row.IsString()) return faulty("a row is no text");

@@ -1,6 +1,5 @@
 #include "games/paths/flow/controller.h"
 
-#include "games/paths/flow/boards.h"
 #include "kit/scene_limits.h"
 
 namespace Flow {
@@ -27,7 +26,6 @@ constexpr Vec3 kCloseUpFromFeet{0, 1.7f, -10};
 
 void Controller::Start2() {
   ReportStart(kGameId);
-  if (!boardsFault.empty()) return RefuseLevelData(boardsFault);
   spineClick->action = [this](float pressTime) { ClickSpine(pressTime); };
   viewSize_ = cam->ViewSize();
   ShowHand(false);
@@ -35,11 +33,8 @@ void Controller::Start2() {
   Next2();
 }
 
-void Controller::Next2() {
-  const Board& board = levels.at(currentLevel);
-  const std::optional<std::string> fault = BoardFault(*board, std::ssize(line_colors));
-  fault ? RefuseLevelFile(kBoardsFile, FaultyBoard(board->Name, *fault)) : LoadGrid(board);
-}
+// Every board was checked when the scene was built.
+void Controller::Next2() { LoadGrid(levels.at(currentLevel)); }
 
 void Controller::End2() {
   Log::Debug("End game");

@@ -138,6 +138,7 @@ TEST(FlowProof, ABoardIsTakenOnlyWhenLinesCanJoinEveryPairAsTheChildDrawsThem) {
        {"A 1 A", "B 1 B"},
        kNoLines},
       {"a burrow may be left alone", {"A . A", "1 # 1"}, nullptr},
+      {"a burrow leads both ways", {"2 A # 2", "1 .|A #", ".|1 . .", ". . # ."}, nullptr},
       {"hedges part cells", {"A . .", "- - -", "A . ."}, kNoLines},
       {"a line may not pass fruit", {"A B A", ". . .", ". B ."}, kNoLines},
   };

@@ -89,10 +89,13 @@ class Drawing {
       for (const GridCell step : {kRight, kDown, kLeft, kUp}) {
         const GridCell to = cell + step;
         if (to == target && !board_.IsWalledOff(cell, to)) return true;
-        if (!board_.IsCell(to) || board_.IsWalledOff(cell, to) || seen[to] != 0) continue;
+        if (!board_.IsCell(to) || board_.IsWalledOff(cell, to)) continue;
         if (routes_.PathAt(to) != Routes::kFree) continue;
-        seen[to] = 1;
+
+        // A line that steps into a burrow stands at its twin. The way in through the twin, which
+        // leaves it at this end, is another way.
         const GridCell next = board_.TwinOf(to).value_or(to);
+        if (seen[next] != 0) continue;
         seen[next] = 1;
         front.push_back(next);
       }

@@ -1,5 +1,6 @@
 #include "games/paths/flow/controller.h"
 
+#include "games/paths/flow/boards.h"
 #include "kit/scene_limits.h"
 
 namespace Flow {
@@ -26,6 +27,14 @@ constexpr Vec3 kCloseUpFromFeet{0, 1.7f, -10};
 
 void Controller::Start2() {
   ReportStart(kGameId);
+
+  // The boards were proved when the scene was built; the fruit that tells their paths apart is
+  // the scene's, and is counted here.
+  for (const Board& board : levels) {
+    if (board->total_paths <= std::ssize(line_colors)) continue;
+    return Refuse(kBoardsFile, fmt::format("has a board \"{}\" with more paths than there is fruit",
+                                           board->Name));
+  }
   spineClick->action = [this](float pressTime) { ClickSpine(pressTime); };
   viewSize_ = cam->ViewSize();
   ShowHand(false);
@@ -33,7 +42,6 @@ void Controller::Start2() {
   Next2();
 }
 
-// Every board was checked when the scene was built.
 void Controller::Next2() { LoadGrid(levels.at(currentLevel)); }
 
 void Controller::End2() {

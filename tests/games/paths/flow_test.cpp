@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "games/damaged_data.h"
 #include "games/paths/flow/boards.h"
 #include "games/paths/flow/border.h"
 #include "games/paths/flow/controller.h"
 #include "games/paths/flow/debuger.h"
+#include "games/paths/flow/templates.h"
 #include "platform/render/screen.h"
+#include "platform/storage/assets.h"
 #include "playtest/child.h"
 
 namespace Flow {
@@ -81,6 +84,80 @@ TEST(FlowBoards, AFileThatCannotGiveEveryBoardOfALevelIsRefusedWithTheReason) {
     EXPECT_THAT(read(text).fault, testing::HasSubstr(fault)) << text.value_or("(missing)");
   }
   EXPECT_EQ(read(fmt::format(R"({{"One": ["{}"], "Two": ["A . A"]}})", eightCells)).fault, "");
+}
+
+/// Pairs of fruit on a square board, each in a corner or along the top row and the right column,
+/// and nothing else.
+Picture Square(int side, const std::vector<std::pair<GridCell, GridCell>>& pairs) {
+  Picture picture(side, std::string(2 * side - 1, ' '));
+  for (int row = 0; row < side; ++row) {
+    for (int col = 0; col < side; ++col) picture[row][2 * col] = '.';
+  }
+  for (int pair = 0; pair < std::ssize(pairs); ++pair) {
+    for (const GridCell end : {pairs[pair].first, pairs[pair].second}) {
+      picture[end.First][2 * end.Second] = static_cast<char>('A' + pair);
+    }
+  }
+  return picture;
+}
+
+/// A in two opposite corners and B in the other two: the lines must cross.
+Picture Crossing(int side) {
+  const int last = side - 1;
+  return Square(side, {{{0, 0}, {last, last}}, {{0, last}, {last, 0}}});
+}
+
+/// Seven pairs round one corner, each inside the one before: (0, k) and (7 - k, 7).
+Picture Nested() {
+  std::vector<std::pair<GridCell, GridCell>> pairs;
+  for (int k = 0; k < 7; ++k) pairs.push_back({{0, k}, {7 - k, 7}});
+  return Square(8, pairs);
+}
+
+TEST(FlowProof, ABoardIsTakenOnlyWhenLinesCanJoinEveryPairAsTheChildDrawsThem) {
+  constexpr char kNoLines[] = "no lines can join all its pairs";
+  const struct {
+    const char* why;
+    Picture picture;
+    const char* fault;
+  } kCases[]{
+      {"crossing at 4 x 4", Crossing(4), kNoLines},
+      {"crossing at 6 x 6", Crossing(6), kNoLines},
+      {"crossing at 7 x 7", Crossing(7), kNoLines},
+      {"crossing at 8 x 8", Crossing(8), kNoLines},
+      {"seven nested pairs", Nested(), nullptr},
+      {"burrows far apart, on a board that is mostly free",
+       {"B A . . . . . B", ". 1 . . C . . .", ". . . . . . C .", ".|. . . A 2 . .",
+        ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . 2 . . 1"},
+       "it is too hard to tell whether lines can join all its pairs"},
+      {"a burrow lets them cross",
+       {"A . . . . B", ". 1 . . . .", ". . . . . .", ". . . . . .", ". . . . 1 .", "B . . . . A"},
+       nullptr},
+      {"cells may be left over, even one with one way in", {"A . A", "# . #", ". . ."}, nullptr},
+      {"a burrow is no plain cell: a line that enters it comes out of its twin",
+       {"A 1 A", "B 1 B"},
+       kNoLines},
+      {"a burrow may be left alone", {"A . A", "1 # 1"}, nullptr},
+      {"a burrow leads both ways", {"2 A # 2", "1 .|A #", ".|1 . .", ". . # ."}, nullptr},
+      {"hedges part cells", {"A . .", "- - -", "A . ."}, kNoLines},
+      {"a line may not pass fruit", {"A B A", ". . .", ". B ."}, kNoLines},
+  };
+  for (const auto& [why, picture, fault] : kCases) {
+    const std::optional<std::string> found =
+        BoardFault(FFLevel::Parse(why, picture), /*fruitKinds=*/7);
+    EXPECT_EQ(found, fault ? std::optional<std::string>(fault) : std::nullopt) << why;
+  }
+}
+
+TEST(FlowProof, EveryShippedBoardIsProved) {
+  const LevelFile file = LevelFile::Read(kBoardsFile);
+  ASSERT_EQ(file.fault, "");
+  ASSERT_FALSE(file.json.Members().empty());
+  for (const auto& [name, rows] : file.json.Members()) {
+    std::vector<std::string> picture;
+    for (const Json& row : rows.Items()) picture.push_back(row.AsString());
+    EXPECT_EQ(BoardFault(FFLevel::Parse(name, picture), kFruitKinds), std::nullopt) << name;
+  }
 }
 
 class FlowPlay : public testing::Test {
@@ -185,12 +262,13 @@ TEST_F(FlowPlay, SolvingQuicklyTakesABoardWithoutBurrowsDownAtOnce) {
       << "nothing is left to come out";
 }
 
-TEST_F(FlowPlay, ABrokenBoardIsRefusedByName) {
-  SolveInto({"A . ."});
-  EXPECT_TRUE(Child::WaitForScene("Menu"));
-  EXPECT_THAT(Log::TakeErrors(),
-              testing::ElementsAre(testing::AllOf(testing::HasSubstr("Test board"),
-                                                  testing::HasSubstr(kBoardsFile))));
+TEST(FlowLevels, ABoardThatCanNeverBeWonRefusesItsLevelBeforeTheFirstRound) {
+  std::string boards = *Assets::Read(kBoardsFile);
+  const std::string last = R"("Everything": [)";
+  boards.replace(boards.find(last), last.size(),
+                 last + R"("A . . . . B", ". . . . . .",)" + R"(". . . . . .", ". . . . . .",)" +
+                     R"(". . . . . .", "B . . . . A"], "Old": [)");
+  ExpectRefused({"Flow4", kBoardsFile}, boards);
 }
 
 TEST_F(FlowPlay, TheCharacterEnlargesTheBoardAndEndsItsTutorial) {

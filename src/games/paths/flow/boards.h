@@ -12,9 +12,6 @@ inline constexpr char kBoardsFile[] = "games/paths/flow/boards.json";
 /// Why a board cannot be played with that many kinds of fruit, if it cannot.
 std::optional<std::string> BoardFault(const FFLevel& board, int fruitKinds);
 
-/// What is said of boards.json when one of its boards has a fault.
-std::string FaultyBoard(std::string_view name, std::string_view fault);
-
 /// The boards of one level.
 struct BoardList {
   std::vector<Controller::Board> boards;  ///< In the order of their names.

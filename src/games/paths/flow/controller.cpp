@@ -27,7 +27,14 @@ constexpr Vec3 kCloseUpFromFeet{0, 1.7f, -10};
 
 void Controller::Start2() {
   ReportStart(kGameId);
-  if (!boardsFault.empty()) return RefuseLevelData(boardsFault);
+
+  // The boards were proved when the scene was built; the fruit that tells their paths apart is
+  // the scene's, and is counted here.
+  for (const Board& board : levels) {
+    if (board->total_paths <= std::ssize(line_colors)) continue;
+    return Refuse(kBoardsFile, fmt::format("has a board \"{}\" with more paths than there is fruit",
+                                           board->Name));
+  }
   spineClick->action = [this](float pressTime) { ClickSpine(pressTime); };
   viewSize_ = cam->ViewSize();
   ShowHand(false);
@@ -35,11 +42,7 @@ void Controller::Start2() {
   Next2();
 }
 
-void Controller::Next2() {
-  const Board& board = levels.at(currentLevel);
-  const std::optional<std::string> fault = BoardFault(*board, std::ssize(line_colors));
-  fault ? RefuseLevelFile(kBoardsFile, FaultyBoard(board->Name, *fault)) : LoadGrid(board);
-}
+void Controller::Next2() { LoadGrid(levels.at(currentLevel)); }
 
 void Controller::End2() {
   Log::Debug("End game");

@@ -18,7 +18,6 @@ class Controller final : public Level {
   using Board = std::shared_ptr<const FFLevel>;
 
   std::vector<Board> levels;  ///< One for each round.
-  std::string boardsFault;    ///< Why the level's boards cannot be read, which refuses the level.
 
   /// Boards of `levels` on which the hand shows a line, the larger layout, making room for another
   /// line, a hedge and a portal.

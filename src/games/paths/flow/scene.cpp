@@ -36,10 +36,7 @@ constexpr std::array<LevelSetup, kLevelsPerGame> kLevels{{
 void SetBoards(Controller& game, const LevelSetup& setup) {
   BoardList list =
       ReadBoards(LevelFile::Read(kBoardsFile), setup.boards, std::ssize(game.line_colors));
-  if (!list.fault.empty()) {
-    game.boardsFault = fmt::format("{} {}", kBoardsFile, list.fault);
-    return;
-  }
+  if (!list.fault.empty()) return game.Refuse(kBoardsFile, list.fault);
   game.levels = std::move(list.boards);
   game.iterations = std::ssize(game.levels);
   game.*setup.tutorial = game.levels.front();

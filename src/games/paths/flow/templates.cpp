@@ -11,11 +11,12 @@ const std::string kPieces = "games/paths/flow/pieces/";
 
 enum Order { kGround = 1, kSquare, kLine, kHedge, kHedgePost, kPortal, kBurst, kFruit };
 
-constexpr std::array<Pair<const char*, Swatch>, 5> kFruits{{{"strawberry", Palette::kRed},
-                                                            {"grapes", Palette::kPurple},
-                                                            {"tangerine", Palette::kOrange},
-                                                            {"blueberries", Palette::kBlue},
-                                                            {"banana", Palette::kYellow}}};
+constexpr std::array<Pair<const char*, Swatch>, kFruitKinds> kFruits{
+    {{"strawberry", Palette::kRed},
+     {"grapes", Palette::kPurple},
+     {"tangerine", Palette::kOrange},
+     {"blueberries", Palette::kBlue},
+     {"banana", Palette::kYellow}}};
 
 NodePtr MakeCell() {
   NodePtr node = Node::Make("Cell", {.size = {2.02f, 2.02f}});  // No seam between neighbours.

@@ -2,17 +2,27 @@
 
 #include <fmt/core.h>
 
-#include "kit/scene_limits.h"
 #include "kit/transition.h"
+#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/files.h"
 #include "platform/time/time.h"
 
+namespace {
+
+void Decline(std::string_view fault) {
+  Log::Error("The scene \"{}\" cannot be played: {}", Scenes::Active().name, fault);
+  Transition::GoToScene("Menu", true);
+}
+
+}  // namespace
+
 void Level::OnFirstFrame() {
   begun_ = true;
-  if (refused_) return RefuseLevelData(refusal_);
+  if (refused_) return Decline(refusal_);
   progress->SetColor(colorOption);
   ResetCounts();
   Start2();
@@ -51,7 +61,7 @@ void Level::End(bool won) {
 void Level::Refuse(std::string_view fault) {
   if (refused_) return;
   refused_ = true;
-  begun_ ? RefuseLevelData(fault) : void(refusal_ = fault);
+  begun_ ? Decline(fault) : void(refusal_ = fault);
 }
 
 void Level::Refuse(std::string_view file, std::string_view fault) {

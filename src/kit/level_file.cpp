@@ -1,8 +1,5 @@
 #include "kit/level_file.h"
 
-#include <fmt/core.h>
-
-#include "kit/scene_limits.h"
 #include "platform/storage/assets.h"
 
 LevelFile LevelFile::Read(std::string_view name) {
@@ -16,8 +13,4 @@ LevelFile LevelFile::Parse(const std::optional<std::string>& text) {
   std::optional<Json> json = Json::Parse(*text);
   if (!json) return {.fault = "is damaged"};
   return {.json = std::move(*json)};
-}
-
-void RefuseLevelFile(std::string_view file, std::string_view fault) {
-  RefuseLevelData(fmt::format("{} {}", file, fault));
 }

@@ -1,7 +1,6 @@
 #include "games/paths/flow/controller.h"
 
 #include "games/paths/flow/boards.h"
-#include "kit/scene_limits.h"
 
 namespace Flow {
 namespace {

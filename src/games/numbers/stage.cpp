@@ -17,12 +17,6 @@ Node& AddStage(Node& scene, Game& game, const std::string& backdrop,
   return AddCanvas(scene, "Canvas", /*order=*/0, game.cam);
 }
 
-void NeedPictures(Game& game, const std::vector<std::string>& pictures) {
-  for (const std::string& picture : pictures) {
-    if (const auto fault = Sprite::FaultOf(picture)) return game.Refuse(*fault);
-  }
-}
-
 Skeleton& AddBako(Node& scene, Vec2 feet, float scale) {
   return AddCharacter(scene, Cast::Bako,
                       {.position = {feet / kUnit, 1}, .scale = scale * kPixelsPerUnit / kUnit});

@@ -18,10 +18,6 @@ float HalfWidth();
 Node& AddStage(Node& scene, Game& game, const std::string& backdrop,
                const std::string& instruction);
 
-/// Refuses the level at the first of the pictures that it cannot do without, the pieces that the
-/// child counts or fits, that cannot be shown.
-void NeedPictures(Game& game, const std::vector<std::string>& pictures);
-
 /// Bako, standing behind the canvas.
 Skeleton& AddBako(Node& scene, Vec2 feet, float scale);
 

@@ -2,6 +2,7 @@
 
 #include "games/numbers/counting/controller.h"
 #include "games/numbers/stage.h"
+#include "kit/picture_list.h"
 #include "kit/ratios.h"
 #include "kit/widgets/motion.h"
 

@@ -4,6 +4,7 @@
 
 #include "games/numbers/shapes/controller.h"
 #include "games/numbers/stage.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/motion.h"
 
 namespace Geometria {

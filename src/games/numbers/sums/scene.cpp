@@ -2,6 +2,7 @@
 
 #include "games/numbers/stage.h"
 #include "games/numbers/sums/controller.h"
+#include "kit/picture_list.h"
 #include "kit/ratios.h"
 #include "kit/widgets/motion.h"
 #include "platform/physics/collider.h"

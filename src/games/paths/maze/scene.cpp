@@ -4,6 +4,7 @@
 
 #include "games/paths/maze/editor_panel.h"
 #include "games/paths/maze/garden.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/level_frame.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
@@ -80,9 +81,7 @@ void Build(Node& scene, int level) {
     }
   }
   // Without its hedges there is no maze to be seen, and without these two no story.
-  for (const char* picture : {setup.story.walker, setup.story.goal, kPlainHedge, kFloweringHedge}) {
-    if (const auto fault = Sprite::FaultOf(picture)) game.Refuse(*fault);
-  }
+  NeedPictures(game, {setup.story.walker, setup.story.goal, kPlainHedge, kFloweringHedge});
   AddMomo(scene, game, FrameMaze(CameraOf(scene), setup.size));
   if (level == 0) game.hand = AddHand(scene);
 }

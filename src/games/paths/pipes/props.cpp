@@ -1,6 +1,7 @@
 #include "games/paths/pipes/props.h"
 
 #include "core/manager_sound.h"
+#include "kit/picture_list.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/widgets.h"
 #include "platform/base/random.h"
@@ -154,9 +155,7 @@ void AddBucket(Node& scene, Controller& game, const Layout& layout) {
 void SetTemplates(Controller& game) {
   using enum Direction;
   // The pieces are what the child turns; the rest of the board is drawn around them.
-  for (const char* piece : {"straight", "bend", "fork", "crossing"}) {
-    if (const auto fault = Sprite::FaultOf(ArtName(piece))) game.Refuse(*fault);
-  }
+  NeedPictures(game, {ArtName("straight"), ArtName("bend"), ArtName("fork"), ArtName("crossing")});
 
   // Only the rare crossing opens to the top unturned, so a board hardly ever begins solved. The
   // repeats make plain pieces as common off the route as on it.

@@ -21,9 +21,10 @@ constexpr float kDearest = 9999;
 
 void ManagerItems::Initialize() {
   items.clear();
-  const std::optional<std::string> text = Assets::Read(kCatalogueFile);
-  const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
-  if (!json) Log::Error("{} is {}", kCatalogueFile, text ? "damaged" : "missing");
+  const Assets::Reading text = Assets::ReadQuietly(kCatalogueFile);
+  const std::optional<Json> json = text.bytes ? Json::Parse(*text.bytes) : std::nullopt;
+  if (!json)
+    Log::Error("{} is {}", kCatalogueFile, text.bytes || text.damaged ? "damaged" : "missing");
   if (json && !json->IsArray()) Log::Error("{} holds no list of pets", kCatalogueFile);
   std::vector<Json> entries = json ? json->Items() : std::vector<Json>();
   if (entries.size() > kMostPets) {

@@ -1,6 +1,7 @@
 #include "core/main_config.h"
 #include "core/manager_items.h"
 #include "core/manager_sound.h"
+#include "kit/level_file.h"
 #include "kit/widgets/canvas_order.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/stage.h"
@@ -12,7 +13,6 @@
 #include "meta/scenes.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
-#include "platform/storage/assets.h"
 
 namespace Menu {
 namespace {
@@ -185,15 +185,16 @@ void BuildMap(Node& scene) {
   map.particleSprites = LoadStarSprites();
   SetSounds(map);
 
-  const std::optional<std::string> text = Assets::Read(kMapPlanFile);
-  const std::optional<Json> plan = text ? Json::Parse(*text) : std::nullopt;
-  if (!plan) Log::Error("{} is {}", kMapPlanFile, text ? "damaged" : "missing");
-  AddLandscape(scene, plan.value_or(Json()));
+  const LevelFile plan = LevelFile::Read(kMapPlanFile);
+  if (!plan.fault.empty()) Log::Error("{} {}", kMapPlanFile, plan.fault);
+  AddLandscape(scene, plan.json);
   // Without the plan's places, its one line says why every pet is missing.
-  const bool placed = plan && (*plan)["pets"].IsObject();
-  if (plan && !placed) Log::Error("{} gives the pets no places under \"pets\"", kMapPlanFile);
+  const bool placed = plan.json["pets"].IsObject();
+  if (plan.fault.empty() && !placed) {
+    Log::Error("{} gives the pets no places under \"pets\"", kMapPlanFile);
+  }
   for (int id = 0; ManagerItems::IsInCatalogue(id); ++id) {
-    map.mapButtons.emplace_back(AddPet(scene, id, plan.value_or(Json()), placed));
+    map.mapButtons.emplace_back(AddPet(scene, id, plan.json, placed));
   }
 
   Node& controls = AddCanvas(scene, "Controls", CanvasOrder::kGame);

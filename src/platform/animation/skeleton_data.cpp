@@ -260,7 +260,7 @@ std::optional<std::string> FaultOfFigure(const std::string& name,
     if (!Sprite::Exists(sprite)) return fmt::format("{} names no picture \"{}\"", skinFile, sprite);
     if (auto fault = Sprite::FaultOf(sprite)) return fault;
   }
-  const Rig rig = ReadRig(skin["rig"].AsString());
+  const Rig& rig = LoadRig(skin["rig"].AsString());
   if (rig.fault) return rig.fault;
   const std::string rigFile = "rigs/" + skin["rig"].AsString() + ".json";
   for (const std::string_view animation : animations) {

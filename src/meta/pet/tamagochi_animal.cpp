@@ -26,7 +26,8 @@ TamagochiAnimal TamagochiAnimal::Load(const std::string& name) {
   const std::string skin = data["skeletonData"].AsString();
   if (skin.empty()) {
     fail(file + " names no skin with \"skeletonData\"");
-  } else if (const auto fault = SkeletonData::FaultOf(skin, kAnimations)) {
+  } else if (const auto fault =
+                 SkeletonData::FaultOf(skin, kAnimations, SkeletonData::Pictures::kNamed)) {
     fail(fmt::format("{} names a skin that cannot be shown: {}", file, *fault));
   } else {
     pet.skeletonData = SkeletonData::Load(skin);

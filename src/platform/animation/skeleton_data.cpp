@@ -248,7 +248,8 @@ std::variant<SkeletonData, std::string> Read(const std::string& name) {
 
 /// What SkeletonData::FaultOf gives, before it counts the fault as told.
 std::optional<std::string> FaultOfFigure(const std::string& name,
-                                         std::span<const std::string_view> animations) {
+                                         std::span<const std::string_view> animations,
+                                         SkeletonData::Pictures pictures) {
   const std::string skinFile = name + ".skin.json";
   const std::variant<Json, std::string> read = ReadQuietly(skinFile);
   if (const auto* fault = std::get_if<std::string>(&read)) return *fault;
@@ -258,6 +259,7 @@ std::optional<std::string> FaultOfFigure(const std::string& name,
     if (!bone["sprite"].IsString()) continue;
     const std::string sprite = bone["sprite"].AsString();
     if (!Sprite::Exists(sprite)) return fmt::format("{} names no picture \"{}\"", skinFile, sprite);
+    if (pictures == SkeletonData::Pictures::kNamed) continue;
     if (auto fault = Sprite::FaultOf(sprite)) return fault;
   }
   const Rig& rig = LoadRig(skin["rig"].AsString());
@@ -291,8 +293,9 @@ SkeletonAsset SkeletonData::Load(const std::string& name) {
 }
 
 std::optional<std::string> SkeletonData::FaultOf(const std::string& name,
-                                                 std::span<const std::string_view> animations) {
-  std::optional<std::string> fault = FaultOfFigure(name, animations);
+                                                 std::span<const std::string_view> animations,
+                                                 Pictures pictures) {
+  std::optional<std::string> fault = FaultOfFigure(name, animations, pictures);
   if (fault) Told().insert(*fault);
   return fault;
 }

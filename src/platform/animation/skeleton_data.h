@@ -49,12 +49,18 @@ struct SkeletonData {
   /// once, unless FaultOf has given it already.
   static std::shared_ptr<const SkeletonData> Load(const std::string& name);
 
+  /// How far the pictures of a figure are checked: a level reads each (`Sprite::FaultOf`), while
+  /// a screen that is no level, which may show a figure with a part left out, only asks that they
+  /// are named, and loads as fast as before.
+  enum class Pictures { kRead, kNamed };
+
   /// Why a skin cannot show a figure that plays those animations, with the file at fault, such as
   /// "rigs/safari.json is damaged" or "rigs/safari.json has no animation \"Hop\"". It logs nothing,
   /// and gives nothing when the skin, its rig and its pictures can all be read. Its caller tells
   /// the fault, by refusing its level, so that Load does not tell it again.
   static std::optional<std::string> FaultOf(const std::string& name,
-                                            std::span<const std::string_view> animations);
+                                            std::span<const std::string_view> animations,
+                                            Pictures pictures = Pictures::kRead);
 
   /// -1 when there is none.
   int BoneIndex(std::string_view boneName) const;

@@ -14,40 +14,25 @@ namespace {
 /// listed at a billion seconds would leave its game waiting for good.
 constexpr float kLongestClip = 10 * 60;
 
-using Lengths = std::map<std::string, float, std::less<>>;
+using Index = IndexFile::Table<float>;
 
-struct Index {
-  Lengths lengths;
-  std::optional<std::string> fault;
-};
-
-/// A line of clips.tsv is the clip's name and its length.
-Index ReadIndex() {
-  Index index;
-  constexpr size_t kFields = 2;
-  index.fault = IndexFile::Read(
-      "clips.tsv", kFields, [&index](IndexFile::Fields fields) -> std::optional<std::string> {
-        const std::string_view name = fields[0];
-        if (name.empty()) return "has no name";
-        const std::optional<float> seconds = IndexFile::Number(fields[1]);
-        if (!seconds || *seconds < 0 || *seconds > kLongestClip) {
-          return fmt::format("gives \"{}\" for a length, where from 0 to {} seconds is wanted",
-                             fields[1], kLongestClip);
-        }
-        if (!index.lengths.try_emplace(std::string(name), *seconds).second) {
-          return fmt::format("names \"{}\" a second time", name);
-        }
-        return std::nullopt;
-      });
-  return index;
+/// A line of clips.tsv is the clip's name and its length, in seconds.
+std::variant<float, std::string> ReadLength(std::string_view, IndexFile::Fields fields) {
+  const std::optional<float> seconds = IndexFile::Number(fields[0]);
+  if (!seconds || *seconds < 0 || *seconds > kLongestClip) {
+    return fmt::format("gives \"{}\" for a length, where from 0 to {} seconds is wanted", fields[0],
+                       kLongestClip);
+  }
+  return *seconds;
 }
 
 const Index& TheIndex() {
-  static const Index index = ReadIndex();
+  constexpr size_t kFields = 2;
+  static const Index index = IndexFile::ReadTable<float>("clips.tsv", kFields, ReadLength);
   return index;
 }
 
-const Lengths& AllClips() { return TheIndex().lengths; }
+const std::map<std::string, float, std::less<>>& AllClips() { return TheIndex().entries; }
 
 }  // namespace
 

@@ -26,7 +26,7 @@ struct Entry {
   Sprite sprite;
   bool hasHalf = false;
 };
-using Catalogue = std::map<std::string, Entry, std::less<>>;
+using Index = IndexFile::Table<Entry>;
 
 /// The file that this screen reads for the picture.
 std::string FileOf(std::string_view name, bool hasHalf) {
@@ -50,15 +50,13 @@ bool IsNear(float pivot, float side) {
   return pivot * side >= -kLongestSide && (pivot - 1) * side <= kLongestSide;
 }
 
-/// One line of sprites.tsv: the name, the size, the pivot, the borders at the left, the bottom, the
-/// right and the top, and whether a half-size copy was baked.
-std::optional<std::string> ReadLine(IndexFile::Fields fields, Catalogue& catalogue) {
-  const std::string_view name = fields[0];
-  if (name.empty()) return "has no name";
+/// A picture of sprites.tsv, from the fields after its name: the size, the pivot, the borders at
+/// the left, the bottom, the right and the top, and whether a half-size copy was baked.
+std::variant<Entry, std::string> ReadEntry(std::string_view name, IndexFile::Fields fields) {
   std::array<float, 8> values{};
   for (size_t i = 0; i < values.size(); ++i) {
-    const std::optional<float> value = IndexFile::Number(fields[i + 1]);
-    if (!value) return fmt::format("has \"{}\" where a number is wanted", fields[i + 1]);
+    const std::optional<float> value = IndexFile::Number(fields[i]);
+    if (!value) return fmt::format("has \"{}\" where a number is wanted", fields[i]);
     values[i] = *value;
   }
   const auto [width, height, pivotX, pivotY, left, bottom, right, top] = values;
@@ -74,7 +72,7 @@ std::optional<std::string> ReadLine(IndexFile::Fields fields, Catalogue& catalog
     return fmt::format("gives borders of {}, {}, {} and {}, which do not fit in the picture", left,
                        bottom, right, top);
   }
-  const std::string_view half = fields[9];
+  const std::string_view half = fields[8];
   if (half != "0" && half != "1") {
     return fmt::format("has \"{}\" for the half-size copy, where 0 or 1 is wanted", half);
   }
@@ -85,37 +83,22 @@ std::optional<std::string> ReadLine(IndexFile::Fields fields, Catalogue& catalog
                 .pivot = {pivotX, pivotY},
                 .borderMin = {left, bottom},
                 .borderMax = {right, top}};
-  if (!catalogue.try_emplace(std::string(name), Entry{std::move(sprite), hasHalf}).second) {
-    return fmt::format("names \"{}\" a second time", name);
-  }
-  return std::nullopt;
-}
-
-struct Index {
-  Catalogue catalogue;
-  std::optional<std::string> fault;
-};
-
-Index ReadIndex() {
-  Index index;
-  constexpr size_t kFields = 10;
-  index.fault = IndexFile::Read("sprites.tsv", kFields, [&index](IndexFile::Fields fields) {
-    return ReadLine(fields, index.catalogue);
-  });
-  return index;
+  return Entry{std::move(sprite), hasHalf};
 }
 
 const Index& TheIndex() {
-  static const Index& index = *new Index(ReadIndex());
+  constexpr size_t kFields = 10;
+  static const Index& index =
+      *new Index(IndexFile::ReadTable<Entry>("sprites.tsv", kFields, ReadEntry));
   return index;
 }
 
-const Catalogue& TheCatalogue() { return TheIndex().catalogue; }
+const auto& TheCatalogue() { return TheIndex().entries; }
 
 }  // namespace
 
 Sprite Sprite::Load(std::string_view name) {
-  const Catalogue& catalogue = TheCatalogue();
+  const auto& catalogue = TheCatalogue();
   if (const auto found = catalogue.find(name); found != catalogue.end())
     return found->second.sprite;
   Log::Error("No picture is named \"{}\"", name);

@@ -20,7 +20,11 @@ class BareLevel final : public Level {
 
   int laterRounds = 0;
 
+  /// Of every BareLevel, as a refused one is gone before it could be asked.
+  static inline int starts = 0;
+
  private:
+  void Start2() override { ++starts; }
   void Next2() override { ++laterRounds; }
 };
 
@@ -72,6 +76,7 @@ TEST(LevelRefusal, AFaultFoundWhileTheSceneIsBuiltIsToldOnceAndTheLevelNeverStar
   Child::Open("Spoilt");
   EXPECT_TRUE(Child::WaitForScene("Menu"));
   EXPECT_EQ(starts, 0);
+  EXPECT_EQ(BareLevel::starts, 0);
   EXPECT_THAT(Log::TakeErrors(),
               ElementsAre("The scene \"Spoilt\" cannot be played: games/spoilt.json is damaged"));
 }

@@ -23,8 +23,8 @@ void Foto::SetPicture(Sprite picture) {
 }
 
 void Controller::Start2() {
-  ReportStart(kGameId);
   if (!Keeps({{!animals.empty(), "it has no animals"}})) return;
+  ReportStart(kGameId);
   for (const Ref<Spot>& spot : spots) {
     spot->hideSize = hideSize;
     spot->showSpeed = spotShowSpeed;

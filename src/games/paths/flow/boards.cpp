@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <climits>
 #include <cstring>
+#include <deque>
 #include <numeric>
 #include <unordered_set>
 
@@ -23,26 +25,48 @@ bool IsSmall(const std::vector<std::string>& picture) {
 
 /// Looks for lines that join every pair, as the child draws them, one pair after another: the
 /// nearest pair first, as it has the fewest ways, and each line only while every pair still to be
-/// drawn can reach its other end. Most boards are drawn in a few hundred steps. Finding none in
-/// its steps proves nothing, and the board is then left to the sweep below.
+/// drawn can reach its other end. A line tries first the steps that lead nearest to its other
+/// end, burrows included, and never comes back beside itself: a line that did could go straight
+/// across instead and leave more room, so a board that can be won is also won without that. Most
+/// boards are drawn in a few hundred steps. Finding none in its steps proves nothing, and the
+/// board is then left to the sweep below.
 class Drawing {
  public:
-  explicit Drawing(const FFLevel& board) : board_(board), routes_(board) {
+  explicit Drawing(const FFLevel& board)
+      : board_(board), routes_(board), nearness_(board.total_paths), blame_(board.total_paths) {
     order_.resize(board.total_paths);
     std::iota(order_.begin(), order_.end(), 0);
-    std::ranges::stable_sort(order_, {}, [this](int number) {
-      const Routes::Path& path = routes_.Paths()[number];
-      return std::abs(path.p1.First - path.p2.First) + std::abs(path.p1.Second - path.p2.Second);
+    std::vector<int> length(board.total_paths);
+    for (int number = 0; number < board.total_paths; ++number) {
+      length[number] = StepsTo(number)[routes_.Paths()[number].p1];
+    }
+    std::ranges::stable_sort(order_, {}, [&length](int number) {
+      return length[number] == 0 ? INT_MAX : length[number];
     });
   }
 
-  bool IsFound() { return Begin(0); }
+  /// When a try runs out, the pair that was most often cut off by the lines before it is drawn
+  /// first in the next: the lines that went astray early are seldom the same again.
+  bool IsFound() {
+    for (int tries = 0; tries < kTries; ++tries) {
+      budget_ = kBudget;
+      std::ranges::fill(blame_, 0);
+      if (Begin(0)) return true;
+      const auto most = std::ranges::max_element(order_, {}, [this](int n) { return blame_[n]; });
+      if (blame_[*most] == 0 || most == order_.begin()) return false;
+      std::rotate(order_.begin(), most, most + 1);
+    }
+    return false;
+  }
 
  private:
-  static constexpr int kBudget = 2'000;
+  static constexpr int kTries = 4, kBudget = 1'000;
 
   bool Begin(int index) {
-    return index == board_.total_paths || TryStep(index, routes_.Paths()[order_[index]].p1);
+    if (index == board_.total_paths) return true;
+    const int number = order_[index];
+    nearness_[index] = StepsTo(number);
+    return TryStep(index, routes_.Paths()[number].p1);
   }
 
   bool TryStep(int index, GridCell cell) {
@@ -51,31 +75,94 @@ class Drawing {
     const Routes::Path& path = routes_.Paths()[number];
     const int length = std::ssize(path.cells);
     routes_.Append(number, cell);
-    if (const auto twin = board_.TwinOf(cell)) routes_.Append(number, *twin);
+    const auto twin = board_.TwinOf(cell);
+    if (twin) routes_.Append(number, *twin);
+
+    // The ways that led through this burrow lead nowhere now.
+    Int2dArray nearness = twin ? std::exchange(nearness_[index], StepsTo(number)) : Int2dArray();
     if (path.IsCompleted() ? Begin(index + 1) : MayStillMeet(index) && GoOn(index)) return true;
     routes_.Cut(number, length);
+    if (twin) nearness_[index] = std::move(nearness);
     return false;
   }
 
   bool GoOn(int index) {
     const Routes::Path& path = routes_.Paths()[order_[index]];
     const GridCell from = path.cells.back();
+    if (IsNextTo(from, path.p2) && IsStep(from, path.p2)) return TryStep(index, path.p2);
+    std::array<std::pair<int, GridCell>, 4> ways;
+    int count = 0;
     for (const GridCell step : {kRight, kDown, kLeft, kUp}) {
       const GridCell to = from + step;
-      if (!board_.IsCell(to) || board_.IsWalledOff(from, to)) continue;
-      if ((to == path.p2 || routes_.PathAt(to) == Routes::kFree) && TryStep(index, to)) {
-        return true;
+      if (!IsStep(from, to) || routes_.PathAt(to) != Routes::kFree || ComesBeside(index, to)) {
+        continue;
       }
+      const int steps = nearness_[index][board_.TwinOf(to).value_or(to)];
+      if (steps != 0) ways[count++] = {steps, to};
+    }
+    std::stable_sort(ways.begin(), ways.begin() + count,
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int way = 0; way < count; ++way) {
+      if (TryStep(index, ways[way].second)) return true;
     }
     return false;
   }
 
+  static bool IsNextTo(GridCell a, GridCell b) {
+    return std::abs(a.First - b.First) + std::abs(a.Second - b.Second) == 1;
+  }
+
+  /// Whether a line may step between two cells that are next to each other.
+  bool IsStep(GridCell from, GridCell to) const {
+    return board_.IsCell(to) && !board_.IsWalledOff(from, to);
+  }
+
+  /// Whether a step to a free cell would bring the line beside a cell of its own other than the
+  /// one it comes from, where it could have stepped across. A line does not stand on a burrow
+  /// that it goes into, so burrows are left out.
+  bool ComesBeside(int index, GridCell to) const {
+    const int number = order_[index];
+    const GridCell from = routes_.Paths()[number].cells.back();
+    for (const GridCell step : {kRight, kDown, kLeft, kUp}) {
+      const GridCell beside = to + step;
+      if (beside == from || !IsStep(to, beside) || board_.TwinOf(beside)) continue;
+      if (routes_.PathAt(beside) == number && beside != routes_.Paths()[number].p2) return true;
+    }
+    return false;
+  }
+
+  /// For each cell, 1 + the fewest steps in which a line could go on from it to its other end
+  /// over the cells that are free now; 0 where it cannot. Standing on a burrow's end means having
+  /// come out of it.
+  Int2dArray StepsTo(int number) const {
+    const GridCell target = routes_.Paths()[number].p2;
+    Int2dArray steps(board_.grid.Width(), board_.grid.Height());
+    std::deque<GridCell> queue{target};
+    steps[target] = 1;
+    for (; !queue.empty(); queue.pop_front()) {
+      const GridCell to = queue.front();
+      const std::optional<GridCell> twin = board_.TwinOf(to);
+      const GridCell into = twin.value_or(to);
+      for (const GridCell step : {kRight, kDown, kLeft, kUp}) {
+        const GridCell from = into + step;
+        if (!IsStep(into, from) || steps[from] != 0) continue;
+        if (routes_.PathAt(from) != Routes::kFree && from != routes_.Paths()[number].p1) continue;
+        steps[from] = steps[to] + 1;
+        queue.push_back(from);
+      }
+    }
+    return steps;
+  }
+
   /// Whether the path being drawn, and each one after it, can still reach its other end over free
   /// cells.
-  bool MayStillMeet(int index) const {
+  bool MayStillMeet(int index) {
     for (int later = index; later < board_.total_paths; ++later) {
       const Routes::Path& ends = routes_.Paths()[order_[later]];
-      if (!Reaches(later == index ? ends.cells.back() : ends.p1, ends.p2)) return false;
+      if (!Reaches(later == index ? ends.cells.back() : ends.p1, ends.p2)) {
+        ++blame_[order_[later]];
+        return false;
+      }
     }
     return true;
   }
@@ -106,7 +193,11 @@ class Drawing {
   const FFLevel& board_;
   Routes routes_;
   std::vector<int> order_;
-  int budget_ = kBudget;
+
+  /// What `StepsTo` gave for each line being drawn, in the order of drawing.
+  std::vector<Int2dArray> nearness_;
+  std::vector<int> blame_;  ///< For each pair, how often it was found cut off in this try.
+  int budget_ = 0;
 };
 
 /// Decides whether lines can join every pair as the child draws them: a line steps to a neighbour

@@ -25,8 +25,6 @@ constexpr Vec3 kCloseUpFromFeet{0, 1.7f, -10};
 }  // namespace
 
 void Controller::Start2() {
-  ReportStart(kGameId);
-
   // The boards were proved when the scene was built; the fruit that tells their paths apart is
   // the scene's, and is counted here.
   for (const Board& board : levels) {
@@ -34,6 +32,7 @@ void Controller::Start2() {
     return Refuse(kBoardsFile, fmt::format("has a board \"{}\" with more paths than there is fruit",
                                            board->Name));
   }
+  ReportStart(kGameId);
   spineClick->action = [this](float pressTime) { ClickSpine(pressTime); };
   viewSize_ = cam->ViewSize();
   ShowHand(false);

@@ -28,12 +28,12 @@ void FallSilent() {
 }  // namespace
 
 void Controller::Start2() {
-  ReportStart(kGameId);
   if (!Keeps({{std::ssize(puzzleImages) >= iterations, "it has too few pictures"},
               {difficulty >= 0 && difficulty < std::ssize(puzzlePrefabs),
                "it has no board of its difficulty"}})) {
     return;
   }
+  ReportStart(kGameId);
   levelOrder_ = Utils::ShuffledIndexArray(iterations);
   PlayRandomLevel();
   puzzle->ToggleHint();

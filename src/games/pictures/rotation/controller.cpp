@@ -20,11 +20,11 @@ constexpr float kPauseBeforeVictory = 2;
 }  // namespace
 
 void Controller::Start2() {
-  ReportStart(kGameId);
   if (!Keeps({{!textures.empty(), "it has no picture"},
               {minWrongPieces <= cols * rows, "it turns more tiles than it has"}})) {
     return;
   }
+  ReportStart(kGameId);
 
   model->SetActive(false);
   backgroundSprite->color = fillColor;

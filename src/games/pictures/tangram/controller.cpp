@@ -25,12 +25,12 @@ Sequence Glide(Ref<Node> node, Vec3 to, float scale) {
 }  // namespace
 
 void Controller::Start2() {
-  ReportStart(kGameId);
   instance = this;
   if (!Keeps({{std::ssize(formPrefabs) >= iterations, "it has too few forms"},
               {piecesColors.size() >= placeablePieces.size(), "a piece has no colour"}})) {
     return;
   }
+  ReportStart(kGameId);
 
   for (const Ref<Piece>& piece : placeablePieces) piece->UpdateStartingPosition();
   Utils::ShuffleArray(formPrefabs);

@@ -59,6 +59,20 @@ TEST(Text, ShrinksOrWrapsToStayInItsRectangle) {
   EXPECT_EQ(Ink(kRed).Width(), shrunk.Width());
 }
 
+TEST(Text, AFontThatCannotBeOpenedIsToldOnceAndShowsNothing) {
+  Assets::StandIn("fonts/latin.ttf", "not a font");
+  Assets::StandIn("fonts/hangul.ttf", std::nullopt);
+  Node& canvas = AddOverlay();
+  for (const char* text : {"HE", "НП", "한글", "H한П"})
+    canvas.AddChild(text).Add<Text>(text, 100, kRed);
+  EXPECT_TRUE(std::isinf(Ink(kRed).min.x));
+  EXPECT_FALSE(Font::CanShow("H"));
+  EXPECT_THAT(
+      Log::TakeErrors(),
+      testing::ElementsAre("The font fonts/latin.ttf cannot be read, so its text is not shown",
+                           "The font fonts/hangul.ttf is missing, so its text is not shown"));
+}
+
 TEST(Text, EveryBakedLabelHasItsGlyphs) {
   EXPECT_FALSE(Font::CanShow("ก"));
   int labels = 0;

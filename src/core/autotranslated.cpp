@@ -1,8 +1,11 @@
 #include "core/autotranslated.h"
 
+#include <fmt/ranges.h>
+
 #include "core/helpers/routines.h"
 #include "core/manager_user.h"
 #include "platform/render/text.h"
+#include "platform/storage/assets.h"
 
 namespace {
 
@@ -15,19 +18,43 @@ const Translation* ForPlayer(const std::vector<Translation>& translations) {
 
 }  // namespace
 
-std::vector<TextTranslation> TranslationsOf(const Json& entry) {
-  std::vector<TextTranslation> translations;
+LabelsOfName TranslationsOf(const Json& entry, std::string_view name) {
+  LabelsOfName labels;
+  std::vector<std::string> tooLong;
   for (const auto& [language, text] : entry.Members()) {
-    if (text.IsString()) translations.push_back({language, text.AsString()});
+    if (!text.IsString()) continue;
+    std::string words = text.AsString();
+    if (words.size() <= kLongestLabel) {
+      labels.translations.push_back({language, std::move(words)});
+    } else {
+      tooLong.push_back(language);
+    }
   }
-  return translations;
+  if (!tooLong.empty()) {
+    labels.fault = fmt::format("has a label of \"{}\" longer than {} bytes in {}", name,
+                               kLongestLabel, fmt::join(tooLong, ", "));
+  }
+  return labels;
 }
 
 std::vector<TextTranslation> Translations(const std::string& table, const std::string& name) {
-  std::vector<TextTranslation> translations =
-      TranslationsOf(Json::Load(table + ".labels.json")[name]);
-  if (translations.empty()) Log::Error("The labels \"{}\" have no \"{}\"", table, name);
-  return translations;
+  const std::string file = table + ".labels.json";
+  const Assets::Reading reading = Assets::ReadQuietly(file);
+  const std::optional<Json> json = reading.bytes ? Json::Parse(*reading.bytes) : std::nullopt;
+  if (!json || !json->IsObject()) {
+    const std::string why = !reading.refusal.empty() ? reading.refusal
+                            : reading.bytes          ? "is damaged"
+                                                     : "is missing";
+    Log::ErrorOnce("{} {}, so its labels are not shown", file, why);
+    return {};
+  }
+  LabelsOfName labels = TranslationsOf((*json)[name], name);
+  if (!labels.fault.empty()) {
+    Log::ErrorOnce("{} {}, where it is not shown", file, labels.fault);
+  } else if (labels.translations.empty()) {
+    Log::ErrorOnce("{} has no labels \"{}\"", file, name);
+  }
+  return std::move(labels.translations);
 }
 
 void AutotranslatedText::OnCreate() {

@@ -3,15 +3,27 @@
 #include "platform/render/image.h"
 #include "platform/storage/json.h"
 
-/// The entries of one name in a table of labels: Translations("menu/finish", "well_done").
-/// A name that the table lacks logs an error.
+/// The longest label, in bytes. The longest that the game has is 137 bytes, a sentence of the
+/// privacy panel in Russian, and a label is one short sentence at most. Laying out a text takes
+/// time that grows with its length, so one of megabytes would stall its screen for seconds.
+inline constexpr size_t kLongestLabel = 512;
+
+/// The entries of one name in a table of labels: Translations("menu/finish", "well_done"), from
+/// "menu/finish.labels.json". A table that cannot be read, a name that it lacks and a label longer
+/// than kLongestLabel, which is left out, each cost one error for the whole run.
 struct TextTranslation {
   std::string Language;
   std::string Text;
 };
 std::vector<TextTranslation> Translations(const std::string& table, const std::string& name);
-/// The entries of one name as a table of labels holds them: {"es": "Bosque", "en": "Forest"}.
-std::vector<TextTranslation> TranslationsOf(const Json& entry);
+
+/// The entries of one name as a table of labels holds them: {"es": "Bosque", "en": "Forest"}. An
+/// entry that is no text is left out, and so is one longer than kLongestLabel, which `fault` names.
+struct LabelsOfName {
+  std::vector<TextTranslation> translations;
+  std::string fault;  ///< Such as "has a label of \"forest\" longer than 512 bytes in ko".
+};
+LabelsOfName TranslationsOf(const Json& entry, std::string_view name);
 
 /// Puts the player's language into the Text on its node, once: a change of language builds every
 /// screen anew. Without an entry for that language the label stays as it is.

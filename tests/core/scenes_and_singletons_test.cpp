@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "core/autotranslated.h"
 #include "core/helpers/routines.h"
 #include "core/helpers/singleton.h"
@@ -7,6 +9,9 @@
 #include "core/manager_user.h"
 #include "platform/engine.h"
 #include "platform/render/text.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/content_list.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -141,6 +146,49 @@ TEST(Autotranslated, WaitsForTheRecordAndHasNoFallback) {
   EXPECT_EQ(early.text, "first");
   EXPECT_EQ(addLabel({{"la", "at once"}}).text, "at once");
   EXPECT_EQ(addLabel({{"es", "no"}, {"en", "no"}}).text, "scene");
+}
+
+TEST(Labels, AreReadWithinTheirBoundAndEachFaultIsToldOnce) {
+  const std::string kept(kLongestLabel, 'W');
+  const std::map<std::string, std::string> kListed{
+      {"kept.labels.json",
+       fmt::format(R"({{"long": {{"en": "{}", "de": "{}W"}}, "number": 5}})", kept, kept)},
+      {"zero.labels.json", "0"},
+      {"grown.labels.json", "{}"},
+  };
+  std::string list;
+  for (const auto& [name, bytes] : kListed) {
+    list += fmt::format("{}\t{}\t{:08x}\n", name, bytes.size(), ContentList::Checksum(bytes));
+  }
+  list += fmt::format("files.tsv\t{}\t{:08x}\n", list.size(), ContentList::Checksum(list));
+  const Files::TemporaryFolder folder;
+  Files::Write(folder.Path() + "/files.tsv", list);
+  for (const auto& [name, bytes] : kListed) Files::Write(folder.Path() + "/" + name, bytes);
+  Files::Write(folder.Path() + "/grown.labels.json", "{} ");  // Since it was listed.
+  Files::Write(folder.Path() + "/stray.labels.json", "{}");
+  std::string earlier = Assets::Folder();
+  Assets::UseFolder(folder.Path());
+
+  for (int time = 0; time < 2; ++time) {
+    const std::vector<TextTranslation> labels = Translations("kept", "long");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].Text, kept);
+    EXPECT_THAT(Translations("kept", "number"), testing::IsEmpty());
+    for (const char* table : {"zero", "grown", "stray", "gone"}) {
+      EXPECT_THAT(Translations(table, "long"), testing::IsEmpty());
+    }
+  }
+  EXPECT_THAT(
+      Log::TakeErrors(),
+      ElementsAre(
+          "kept.labels.json has a label of \"long\" longer than 512 bytes in de, where it is not "
+          "shown",
+          "kept.labels.json has no labels \"number\"",
+          "zero.labels.json is damaged, so its labels are not shown",
+          "grown.labels.json has 3 bytes, where the list says 2, so its labels are not shown",
+          "stray.labels.json is not in the list, so its labels are not shown",
+          "gone.labels.json is missing, so its labels are not shown"));
+  Assets::UseFolder(std::move(earlier));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/engine.h"
 #include "platform/render/font.h"
 #include "platform/services/device.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/json.h"
 
 namespace {
 
@@ -24,10 +26,14 @@ class Gate : public testing::Test {
     Settle();
   }
 
-  /// Opens it, and reads its code as a German grown-up would.
-  static std::vector<int> OpenAndRead() {
-    const std::vector<std::string> kWords{"eins",  "zwei",   "drei", "vier", "fünf",
-                                          "sechs", "sieben", "acht", "neun"};
+  static constexpr char kSpanish[] = "uno dos tres cuatro cinco seis siete ocho nueve";
+
+  /// Opens it, and reads its code as a German grown-up would, or in other words.
+  static std::vector<int> OpenAndRead(std::string_view words =
+                                          "eins zwei drei vier fünf sechs "
+                                          "sieben acht neun") {
+    std::istringstream known{std::string(words)};
+    const std::vector<std::string> kWords{std::istream_iterator<std::string>(known), {}};
     Child::Tap("PrivacyLink");
     Settle();
     std::istringstream shown(Child::Find<ParentalControl>()->stringCodeText->text);
@@ -36,6 +42,16 @@ class Gate : public testing::Test {
       if (word != "-") digits.push_back(Utils::ContainsInt(kWords, word) + 1);
     }
     return digits;
+  }
+
+  /// The gate's labels with other "numbers", or `numbers` in place of the whole file.
+  static void StandInNumbers(const Json& numbers, bool wholeFile = false) {
+    constexpr char kFile[] = "menu/gate.labels.json";
+    std::vector<Json::Member> labels = Json::Parse(Assets::Read(kFile).value())->Members();
+    for (auto& [name, entry] : labels) {
+      if (name == "numbers") entry = numbers;
+    }
+    Assets::StandIn(kFile, wholeFile ? numbers.Write() : Json::Object(labels).Write());
   }
 
   static void Enter(const std::vector<int>& digits) {
@@ -85,6 +101,52 @@ TEST_F(Gate, TheLogHoldsNeitherTheCodeNorAPressedDigit) {
     EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[0-9]")))
         << testing::PrintToString(code);
   }
+}
+
+TEST_F(Gate, AsksInTheWordsOfAWholeLanguageWhereThePlayersAreNot) {
+  for (const char* german :
+       {"eins zwei drei", "", "eins eins drei vier fünf sechs sieben acht neun"}) {
+    SCOPED_TRACE(german);
+    StandInNumbers(Json::Object({{"es", kSpanish}, {"de", german}}));
+    const std::vector<int> code = OpenAndRead(kSpanish);
+    EXPECT_THAT(code, testing::AllOf(testing::SizeIs(4), testing::Each(testing::Gt(0))));
+    Enter(code);
+  }
+  EXPECT_THAT(opened, testing::SizeIs(3));
+  // The same fault each time, and so one line.
+  EXPECT_THAT(Log::TakeErrors(),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("menu/gate.labels.json"),
+                                                  testing::HasSubstr("in de"))));
+}
+
+TEST_F(Gate, StaysShutWithoutAWholeLanguageAndSaysWhyOnce) {
+  const std::pair<Json, bool> kNumbers[]{
+      {Json::Object({{"es", "uno dos"}, {"de", "eins"}}), false},
+      {Json(5), false},
+      {Json::Object({}), false},  // The same fault as a number, which has been told.
+      {Json(0), true},
+      {Json::Array({}), true},
+  };
+  for (const auto& [numbers, wholeFile] : kNumbers) {
+    SCOPED_TRACE(numbers.Write());
+    StandInNumbers(numbers, wholeFile);
+    for (int time = 0; time < 2; ++time) {
+      Child::Tap("PrivacyLink");
+      Settle();
+      EXPECT_FALSE(Child::Find<ParentalControl>());
+      EXPECT_FALSE(ParentalControl::solutionCallback);
+    }
+  }
+  Assets::StandIn("menu/gate.labels.json", std::nullopt);
+  Child::Tap("PrivacyLink");
+  Settle();
+  EXPECT_FALSE(Child::Find<ParentalControl>());
+  EXPECT_THAT(opened, testing::IsEmpty());
+  EXPECT_THAT(
+      Log::TakeErrors(),
+      testing::ElementsAre(testing::HasSubstr("so the gate stays shut"),
+                           testing::HasSubstr("has no labels \"numbers\""),
+                           testing::HasSubstr("is damaged"), testing::HasSubstr("is missing")));
 }
 
 void OpenPicker() {

@@ -9,12 +9,21 @@ constexpr std::string_view kSeparator = " - ";
 
 }  // namespace
 
+bool ParentalControl::Code::IsWhole() const {
+  std::vector<std::string> words = Numbers;
+  std::ranges::sort(words);
+  return words.size() == kKeys && std::ranges::adjacent_find(words) == words.end() &&
+         !words.front().empty();
+}
+
 void ParentalControl::OnFirstFrame() {
+  const Code* words = Words();
+  if (!words) return CallbackClose();
   code_ = Utils::Resize(Utils::ShuffledIndexArray(kKeys), codeLength);
   std::string spelled;
   for (const int key : code_) {
     if (!spelled.empty()) spelled += kSeparator;
-    spelled += Words().at(key);
+    spelled += words->Numbers.at(key);
   }
   stringCodeText->text = spelled;
   numberCodeText->text.clear();
@@ -25,11 +34,14 @@ void ParentalControl::OnFirstFrame() {
   }
 }
 
-const std::vector<std::string>& ParentalControl::Words() const {
+const ParentalControl::Code* ParentalControl::Words() const {
+  const Code* fallback = nullptr;
   for (const Code& entry : numbers) {
-    if (entry.Language == ManagerUser::UserInfo.Language) return entry.Numbers;
+    if (!entry.IsWhole()) continue;
+    if (entry.Language == ManagerUser::UserInfo.Language) return &entry;
+    if (!fallback) fallback = &entry;
   }
-  return numbers.at(0).Numbers;
+  return fallback;
 }
 
 void ParentalControl::CallbackNumber(int value) {

@@ -16,6 +16,9 @@ class ParentalControl final : public Component {
     std::string Language = "en";
     std::vector<std::string> Numbers{"one", "two",   "three", "four", "five",
                                      "six", "seven", "eight", "nine"};
+
+    /// Whether a grown-up can read any code in these words: one word for each key, none twice.
+    bool IsWhole() const;
   };
 
   /// Runs once the gate is passed. It is cleared on every way out.
@@ -25,7 +28,9 @@ class ParentalControl final : public Component {
   Ref<Text> numberCodeText;
   std::vector<Ref<ActionOnClickUI>> numberButtons;  ///< Each has a Text in its subtree.
   int codeLength = 4;                               ///< At most kKeys: no digit comes twice.
-  std::vector<Code> numbers;                        ///< The first serves any other language.
+  /// The first whole one serves any language whose words are missing or not whole. With none,
+  /// the gate closes as it opens, and never lets anyone through.
+  std::vector<Code> numbers;
 
   /// `value` is the key's index, one less than its digit.
   void CallbackNumber(int value);
@@ -34,7 +39,7 @@ class ParentalControl final : public Component {
  private:
   void OnFirstFrame() override;
   void OnDestroy() override { solutionCallback = {}; }
-  const std::vector<std::string>& Words() const;
+  const Code* Words() const;
 
   std::vector<int> code_;
   int index_ = 0;

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <iterator>
 #include <sstream>
 
@@ -10,11 +12,26 @@
 namespace Menu {
 namespace {
 
+/// The number words of each language that has them whole. A language whose words are not is
+/// named, and its grown-ups are asked in another's: blank keys or a word for two digits would
+/// shut them out.
 std::vector<ParentalControl::Code> NumberWords() {
   std::vector<ParentalControl::Code> codes;
+  std::vector<std::string> broken;
   for (const TextTranslation& entry : Translations("menu/gate", "numbers")) {
     std::istringstream line(entry.Text);
-    codes.push_back({entry.Language, {std::istream_iterator<std::string>(line), {}}});
+    ParentalControl::Code code{entry.Language, {std::istream_iterator<std::string>(line), {}}};
+    if (code.IsWhole()) {
+      codes.push_back(std::move(code));
+    } else {
+      broken.push_back(entry.Language);
+    }
+  }
+  if (!broken.empty()) {
+    Log::ErrorOnce(
+        "menu/gate.labels.json has no {} different \"numbers\" in {}, so {}",
+        ParentalControl::kKeys, fmt::join(broken, ", "),
+        codes.empty() ? "the gate stays shut" : "the gate asks there in another language");
   }
   return codes;
 }

@@ -6,8 +6,13 @@
 #include <utility>
 #include <vector>
 
-/// The log goes to stderr. It shows errors only, unless it has been made verbose.
+/// The log goes to stderr. It shows errors only, unless it has been made verbose. A value quoted in
+/// a line is cut to its first kLongestQuote bytes, since a name read from a damaged file may be
+/// megabytes long.
 namespace Log {
+
+/// Above any name or path of the content, which are at most 48 bytes.
+inline constexpr size_t kLongestQuote = 120;
 
 enum class Severity { Debug, Warning, Error };
 
@@ -31,6 +36,16 @@ void Warning(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
   Write(Severity::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Whether the line has not been told before, and is now taken as told.
+bool IsNew(const std::string& line);
+
+/// An error that is logged only the first time: for a fault that every read of a file finds again.
+template <class... Args>
+void ErrorOnce(fmt::format_string<Args...> format, Args&&... args) {
+  std::string line = fmt::format(format, std::forward<Args>(args)...);
+  if (IsNew(line)) Write(Severity::Error, line);
 }
 
 }  // namespace Log

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <bit>
+#include <memory>
 
 #include "platform/base/log.h"
 #include "platform/render/surface.h"
@@ -22,20 +23,31 @@ struct Face {
   int size = kMeasuringSize;
 };
 
+/// The font of that file, or nothing, with one line, when it cannot be opened.
 Face* OpenFace(const char* name) {
   if (!TTF_WasInit()) TTF_Init();
-  auto* face = new Face{Assets::Read(name).value_or("")};
+  const Assets::Reading reading = Assets::ReadQuietly(name);
+  auto face = std::make_unique<Face>(Face{reading.bytes.value_or("")});
   face->font =
       TTF_OpenFontRW(SDL_RWFromConstMem(face->file.data(), face->file.size()), 1, kMeasuringSize);
-  if (!face->font) throw std::runtime_error(fmt::format("The font \"{}\" cannot be read", name));
+  if (!face->font) {
+    const std::string why = !reading.refusal.empty() ? reading.refusal
+                            : reading.bytes          ? "cannot be read"
+                                                     : "is missing";
+    Log::Error("The font {} {}, so its text is not shown", name, why);
+    return nullptr;
+  }
   TTF_SetFontHinting(face->font, TTF_HINTING_NONE);
-  return face;
+  return face.release();  // Open for the whole run.
 }
 
+/// Nothing when the font cannot be opened. It is tried once: its failure is kept.
 TTF_Font* Get(int index, int size = kMeasuringSize) {
   static std::array<Face*, kFiles.size()> faces{};
+  static std::array<bool, kFiles.size()> tried{};
   Face*& face = faces[index];
-  if (!face) face = OpenFace(kFiles[index]);
+  if (!std::exchange(tried[index], true)) face = OpenFace(kFiles[index]);
+  if (!face) return nullptr;
   if (std::exchange(face->size, size) != size) TTF_SetFontSize(face->font, size);
   return face->font;
 }
@@ -50,7 +62,19 @@ char32_t TakeCharacter(std::string_view& text) {
   return character;
 }
 
-int FontFor(char32_t character) { return TTF_GlyphIsProvided32(Get(0), character) ? 0 : 1; }
+/// The Latin font, unless it lacks the character. Without it, the other shows what it can.
+int FontFor(char32_t character) {
+  TTF_Font* latin = Get(0);
+  return latin && TTF_GlyphIsProvided32(latin, character) ? 0 : 1;
+}
+
+/// The width of a run at the measuring size, in pixels; none without its font.
+int Measure(const Run& run) {
+  TTF_Font* font = Get(run.font);
+  int width = 0;
+  if (font) TTF_SizeUTF8(font, run.text.c_str(), &width, nullptr);
+  return width;
+}
 
 }  // namespace
 
@@ -63,10 +87,8 @@ Line Shape(const std::string& text) {
     line.runs.back().text.append(start, rest.data());
   }
   for (Run& run : line.runs) {
-    int width = 0;
-    TTF_SizeUTF8(Get(run.font), run.text.c_str(), &width, nullptr);
     run.x = line.width;
-    line.width += Fraction(width, kMeasuringSize);
+    line.width += Fraction(Measure(run), kMeasuringSize);
   }
   return line;
 }
@@ -74,18 +96,17 @@ Line Shape(const std::string& text) {
 bool CanShow(const std::string& text) {
   for (std::string_view rest = text; !rest.empty();) {
     const char32_t character = TakeCharacter(rest);
-    if (character != '\n' && !TTF_GlyphIsProvided32(Get(FontFor(character)), character)) {
-      return false;
-    }
+    TTF_Font* font = Get(FontFor(character));
+    if (character != '\n' && !(font && TTF_GlyphIsProvided32(font, character))) return false;
   }
   return true;
 }
 
 Rendering Render(const Run& run, int pixelsPerEm, float outline) {
-  int measured = 0;
-  TTF_SizeUTF8(Get(run.font), run.text.c_str(), &measured, nullptr);
-
+  const int measured = Measure(run);
   TTF_Font* font = Get(run.font, pixelsPerEm);
+  if (!font) return {};
+
   const int ascent = TTF_FontAscent(font);
   const int band = outline > 0 ? std::max(1.f, std::round(outline * pixelsPerEm)) : 0;
   TTF_SetFontOutline(font, band);

@@ -49,7 +49,10 @@ class Text final : public Graphic {
     bool operator==(const Inputs&) const = default;
   };
 
-  Layout LayOut(float em) const;
+  struct Paragraphs;
+  bool Wraps() const;
+  Paragraphs Split() const;
+  Layout LayOut(const Paragraphs& paragraphs, float em) const;
   Layout Fit() const;
   void Rasterize(int pixelsPerEm) const;
   Vec2 LineStart(size_t line) const;

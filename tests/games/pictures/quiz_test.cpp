@@ -111,6 +111,10 @@ TEST(HabitatQuiz, TheFilesGiveTheAnimalsAndNamesOfTheHabitatsOrWhyTheyCannot) {
        "habitats.labels.json has no names of the habitat \"forest\""},
       {R"({"sea": {"crab": []}, "forest": {"fox": []}})", R"({"sea": {"en": 1}, "forest": {}})",
        "labels.json has no names of the habitat \"sea\""},
+      {R"({"sea": {"crab": []}, "forest": {"fox": []}})",
+       fmt::format(R"({{"sea": {{"en": "Sea"}}, "forest": {{"en": "{}"}}}})",
+                   std::string(kLongestLabel + 1, 'W')),
+       "labels.json has a label of \"forest\" longer than 512 bytes in en"},
       {"[", names, "animals.json is damaged"},
       {"{}", "", "labels.json is damaged"},
   };

@@ -1,5 +1,6 @@
 #include "platform/render/text.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/stage.h"
@@ -57,6 +58,32 @@ TEST(Text, ShrinksOrWrapsToStayInItsRectangle) {
   Ink(kRed);
   label.shrinkToFit = true;
   EXPECT_EQ(Ink(kRed).Width(), shrunk.Width());
+}
+
+TEST(Text, ALongTextIsLaidOutInTimeThatGrowsWithItsWords) {
+  // Lines of a thousand words, laid out again at each step of shrinking: measuring each longer
+  // line whole took half a minute.
+  std::string text;
+  for (int word = 0; word < 5000; ++word) text += "W ";
+  Text& label = AddOverlay().AddChild("Label", {.size = {15000, 40}}).Add<Text>(text, 40, kRed);
+  label.wrap = true;
+  const auto start = std::chrono::steady_clock::now();
+  Ink(kRed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(Text, AFontThatCannotBeOpenedIsToldOnceAndShowsNothing) {
+  Assets::StandIn("fonts/latin.ttf", "not a font");
+  Assets::StandIn("fonts/hangul.ttf", std::nullopt);
+  Node& canvas = AddOverlay();
+  for (const char* text : {"HE", "НП", "한글", "H한П"})
+    canvas.AddChild(text).Add<Text>(text, 100, kRed);
+  EXPECT_TRUE(std::isinf(Ink(kRed).min.x));
+  EXPECT_FALSE(Font::CanShow("H"));
+  EXPECT_THAT(
+      Log::TakeErrors(),
+      testing::ElementsAre("The font fonts/latin.ttf cannot be read, so its text is not shown",
+                           "The font fonts/hangul.ttf is missing, so its text is not shown"));
 }
 
 TEST(Text, EveryBakedLabelHasItsGlyphs) {

@@ -54,7 +54,9 @@ Dwellers ReadDwellers(const LevelFile& animals, const LevelFile& labels,
     if (auto fault = ReadHomes(animals.json[NameOf(habitat)], habitat, habitats, read)) {
       return {.fault = Refused(kAnimalsFile, *fault)};
     }
-    if (read.names.emplace_back(TranslationsOf(labels.json[NameOf(habitat)])).empty()) {
+    LabelsOfName names = TranslationsOf(labels.json[NameOf(habitat)], NameOf(habitat));
+    if (!names.fault.empty()) return {.fault = Refused(kLabelsFile, names.fault)};
+    if (read.names.emplace_back(std::move(names.translations)).empty()) {
       return {.fault = Refused(kLabelsFile,
                                fmt::format("has no names of the habitat \"{}\"", NameOf(habitat)))};
     }

@@ -43,10 +43,12 @@ std::optional<std::string> FaultOf(const SF_INFO& info, float seconds) {
 }
 
 void AppendClamped(std::span<const float> decoded, std::vector<int16_t>& values) {
+  const size_t start = values.size();
+  values.resize(start + decoded.size());
   // Vorbis overshoots at loud peaks, which the library's own conversion would wrap around.
-  for (const float value : decoded) {
-    values.push_back(std::clamp(value, -1.f, 1.f) * std::numeric_limits<int16_t>::max());
-  }
+  std::ranges::transform(decoded, values.begin() + start, [](float value) -> int16_t {
+    return std::clamp(value, -1.f, 1.f) * std::numeric_limits<int16_t>::max();
+  });
 }
 
 }  // namespace
@@ -73,6 +75,7 @@ struct Decoder::File {
   std::string bytes;
   sf_count_t position = 0;
   SF_INFO info{};
+  std::vector<float> decoded;  ///< Kept from one read to the next, as a stream reads often.
   std::unique_ptr<SNDFILE, decltype(&sf_close)> sound{nullptr, sf_close};
 };
 
@@ -107,7 +110,7 @@ Samples Decoder::Read(int64_t frames) {
   int64_t& length = file_->info.frames;
   Samples samples{{}, channels, file_->info.samplerate};
   samples.values.reserve(std::clamp<int64_t>(frames, 0, length) * channels);
-  std::vector<float> decoded;
+  std::vector<float>& decoded = file_->decoded;
   for (int64_t done = 0; done < frames;) {
     if (position_ >= length) {
       if (!loop_ || length == 0 || sf_seek(sound, 0, SEEK_SET) != 0) break;

@@ -4,6 +4,7 @@
 #include "core/manager_scenes.h"
 #include "core/manager_user.h"
 #include "kit/transition.h"
+#include "platform/audio/audio.h"
 #include "platform/base/random.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -39,6 +40,11 @@ void Open(const std::string& scene, const Setup& setup) {
     ManagerUser::DataLoad().Language = setup.language;
     ManagerUser::DataSave();
   }
+  // A device that plays to nobody, in real time on a thread of its own as a sound card would: each
+  // clip that the game plays is decoded where it plays, at little cost to a game that runs ahead of
+  // the clock.
+  setenv("ALSOFT_DRIVERS", "null", true);
+  Audio::Open(Audio::Output::Device);
   App::RegisterScenes();
   App::Start(scene);
   Frame();

@@ -17,7 +17,8 @@ struct Setup {
   float frameTime = 1 / 60.f;
 };
 
-/// Runs the start-up and returns when `scene` has had its first frame. Empty is the splash.
+/// Runs the start-up and returns when `scene` has had its first frame. Empty is the splash. The
+/// sound is played, to nobody.
 void Open(const std::string& scene, const Setup& setup = {});
 
 void Frame();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/voice.h"
@@ -34,6 +35,8 @@ struct OpenOutput {
   std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
   std::unique_ptr<ALCcontext, decltype(&DestroyContext)> context{nullptr, DestroyContext};
   std::map<std::string, std::shared_ptr<const SoundBuffer>> decoded;
+  /// The clips that cannot be decoded, which have been named in the log once, and are not heard.
+  std::set<std::string> undecodable;
   std::vector<std::shared_ptr<Voice>> voices;
 };
 
@@ -78,6 +81,23 @@ std::unique_ptr<OpenOutput> OpenDevice(bool loopback) {
   return output;
 }
 
+/// A voice for the clip, decoded whole or as it plays; none when the clip cannot be decoded.
+std::shared_ptr<Voice> MakeVoice(AudioClip clip, bool loop) {
+  if (clip.Length() > kLongestWholeClip) {
+    auto stream = std::make_unique<Decoder>(clip, loop);
+    if (!*stream) return nullptr;
+    return std::make_shared<Voice>(std::move(stream));
+  }
+  auto whole = current->decoded.find(clip.Path());
+  if (whole == current->decoded.end()) {
+    Decoder decoder(clip, false);
+    if (!decoder) return nullptr;
+    whole = current->decoded.emplace(clip.Path(), std::make_shared<SoundBuffer>(decoder.ReadAll()))
+                .first;
+  }
+  return std::make_shared<Voice>(whole->second, loop);
+}
+
 }  // namespace
 
 void Audio::Open(Output output) {
@@ -107,14 +127,19 @@ std::vector<float> Audio::RenderLoopback(float seconds) {
 }
 
 std::weak_ptr<Voice> Mixer::Acquire(AudioClip clip, bool loop) {
-  if (!current) return {};
-  if (clip.Length() > kLongestWholeClip) {
-    return current->voices.emplace_back(
-        std::make_shared<Voice>(std::make_unique<Decoder>(clip, loop)));
+  if (!current || current->undecodable.contains(clip.Path())) return {};
+  std::shared_ptr<Voice> voice;
+  try {
+    voice = MakeVoice(clip, loop);
+  } catch (const std::exception& error) {
+    // Whatever a sound does, the game it belongs to goes on without it.
+    Log::Error("The clip {} cannot be played, so it is not heard: {}", clip.Path(), error.what());
   }
-  std::shared_ptr<const SoundBuffer>& whole = current->decoded[clip.Path()];
-  if (!whole) whole = std::make_shared<SoundBuffer>(Decoder(clip, false).ReadAll());
-  return current->voices.emplace_back(std::make_shared<Voice>(whole, loop));
+  if (!voice) {
+    current->undecodable.insert(clip.Path());
+    return {};
+  }
+  return current->voices.emplace_back(std::move(voice));
 }
 
 void Mixer::Release(const Voice& voice) {

@@ -4,11 +4,15 @@
 
 #include <cmath>
 #include <list>
+#include <numeric>
 #include <span>
+#include <sstream>
 
 #include "platform/audio/audio_player.h"
 #include "platform/audio/decoder.h"
 #include "platform/base/log.h"
+#include "platform/storage/assets.h"
+#include "support/ogg_pages.h"
 
 namespace {
 
@@ -105,6 +109,71 @@ TEST_F(Sound, APileOfSoundsDoesNotClip) {
   const std::vector<float> mix = Audio::RenderLoopback(1);
   EXPECT_GT(Peak(mix), 0.5f);
   EXPECT_LE(Peak(mix), 1.001f);
+}
+
+/// Claims that a reader once sized its buffer by: it threw, ran out of memory, or took 8 GB.
+constexpr int64_t kClaimsOfAges[] = {int64_t(1) << 62, int64_t(1) << 33, int64_t(1) << 31};
+
+TEST_F(Sound, AClipThatClaimsToLastForAgesIsNamedOnceAndNotHeard) {
+  for (const AudioClip& clip : {effect_, music_}) {  // Decoded whole, and as it plays.
+    const std::string file = clip.Path() + ".ogg";
+    const std::string bytes = Assets::Read(file).value();
+    for (const int64_t claim : kClaimsOfAges) {
+      Audio::Open(Audio::Output::Loopback);
+      Assets::StandIn(file, ClaimingFrames(bytes, claim));
+      player_.clip = clip;
+      player_.Play();
+      player_.Play();
+      EXPECT_LT(Hear(0.5f), kSilence);
+      EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                         testing::HasSubstr(file),
+                                         testing::HasSubstr(fmt::format("claims {}", claim)))));
+    }
+    Assets::StandIn(file, bytes);
+  }
+}
+
+TEST(Decoder, TellsAMissingClipFromADamagedOne) {
+  const AudioClip clip = AudioClip::Load("kit/sounds/good");
+  const std::pair<std::optional<std::string>, const char*> kCases[] = {
+      {std::nullopt, "kit/sounds/good.ogg is missing"},
+      {"OggS, but not a sound", "kit/sounds/good.ogg is damaged: it cannot be decoded"},
+  };
+  for (const auto& [bytes, line] : kCases) {
+    Assets::StandIn("kit/sounds/good.ogg", bytes);
+    const Decoder decoder(clip, false);
+    EXPECT_FALSE(decoder);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(line)));
+  }
+}
+
+/// A file that ends before the frame that it claims to end on, here for a page that is lost, loops
+/// at its true end.
+TEST(Decoder, LoopsAClipThatHoldsLessThanItClaims) {
+  const AudioClip clip = AudioClip::Load("kit/sounds/complete");
+  std::vector<std::string> pages = OggPages(Assets::Read(clip.Path() + ".ogg").value());
+  pages.erase(pages.end() - 2);
+  Assets::StandIn(clip.Path() + ".ogg", std::accumulate(pages.begin(), pages.end(), std::string()));
+  const Samples whole = Decoder(clip, false).ReadAll();
+  ASSERT_FALSE(whole.values.empty());
+
+  Decoder looped(clip, true);
+  const Samples twice = looped.Read(2 * std::ssize(whole.values) / whole.channels);
+  ASSERT_EQ(twice.values.size(), 2 * whole.values.size());
+  EXPECT_TRUE(std::equal(whole.values.begin(), whole.values.end(),
+                         twice.values.begin() + std::ssize(whole.values)));
+}
+
+/// The index and the files were baked together, so no clip is refused for its length.
+TEST(Decoder, TakesEveryShippedClip) {
+  std::istringstream index(Assets::Read("clips.tsv").value());
+  int clips = 0;
+  for (std::string name, length; std::getline(index, name, '\t') && std::getline(index, length);) {
+    const AudioClip clip = AudioClip::Load(name);
+    EXPECT_TRUE(Decoder(clip, false)) << name;
+    ++clips;
+  }
+  EXPECT_GT(clips, 1000);
 }
 
 TEST(NoSoundDevice, PlaysSilently) {

@@ -18,9 +18,12 @@ namespace {
 constexpr float kSmallScreenHeight = 800;
 
 /// In design pixels: no picture's side is longer than the largest texture that a picture is decoded
-/// into (`Bitmap::Decode`), and no pivot lies further than that outside its picture. The largest
-/// baked picture is 1800 wide, and a pivot lies at most twice a picture's side outside it.
-constexpr float kLongestSide = 8192;
+/// into, and no pivot lies further than that outside its picture. The largest baked picture is
+/// 1800 wide, and a pivot lies at most twice a picture's side outside it.
+constexpr float kLongestSide = kLongestPictureSide;
+
+/// In design pixels: a side shorter than a pixel shows nothing, and the smallest baked one has 12.
+constexpr float kShortestSide = 1;
 
 struct Entry {
   Sprite sprite;
@@ -60,9 +63,10 @@ std::variant<Entry, std::string> ReadEntry(std::string_view name, IndexFile::Fie
     values[i] = *value;
   }
   const auto [width, height, pivotX, pivotY, left, bottom, right, top] = values;
-  if (!(width > 0 && width <= kLongestSide && height > 0 && height <= kLongestSide)) {
-    return fmt::format("gives a size of {}x{}, where a side is above 0 and at most {}", width,
-                       height, kLongestSide);
+  const auto fits = [](float side) { return side >= kShortestSide && side <= kLongestSide; };
+  if (!fits(width) || !fits(height)) {
+    return fmt::format("gives a size of {}x{}, where a side is from {} to {}", width, height,
+                       kShortestSide, kLongestSide);
   }
   if (!IsNear(pivotX, width) || !IsNear(pivotY, height)) {
     return fmt::format("gives a pivot of ({}, {}), more than {} pixels outside the picture", pivotX,

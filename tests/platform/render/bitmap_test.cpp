@@ -1,8 +1,12 @@
 #include "platform/render/bitmap.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
 
+#include "platform/base/log.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/stage.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/content_list.h"
@@ -105,11 +109,15 @@ TEST(Bitmap, APictureLooksWholeOnlyWithEveryChunkUnspoilt) {
   }
 }
 
-TEST(Bitmap, OnlyDecodingFindsOutPixelsThatCannotBeUncompressed) {
-  const std::string file = Bitmap(64, 64, kGreen).EncodePng();
-  const std::string wrongPixels = EditChunk(file, kHeader + kHeaderChunk, [](std::string& data) {
+/// A picture whose chunks are whole, but whose pixels cannot be uncompressed.
+std::string WithWrongPixels(const std::string& png) {
+  return EditChunk(png, kHeader + kHeaderChunk, [](std::string& data) {
     for (size_t i = 2; i < data.size(); i += 2) data[i] ^= 0x55;
   });
+}
+
+TEST(Bitmap, OnlyDecodingFindsOutPixelsThatCannotBeUncompressed) {
+  const std::string wrongPixels = WithWrongPixels(Bitmap(64, 64, kGreen).EncodePng());
   EXPECT_TRUE(Bitmap::LooksWhole(wrongPixels));
   EXPECT_FALSE(Bitmap::Decode(wrongPixels));
 }
@@ -143,6 +151,26 @@ TEST(Sprite, APictureThatCannotBeShownIsFaultedByItsFile) {
   EXPECT_EQ(Sprite::FaultOf("kit/hand"), "kit/hand.png is damaged");
   Assets::StandIn("kit/hand.png", std::nullopt);
   EXPECT_EQ(Sprite::FaultOf("kit/hand"), "kit/hand.png is missing");
+}
+
+TEST(Sprite, ANeededPictureThatCannotBeDecodedIsToldOnlyToTheLevel) {
+  const std::string wrongPixels = WithWrongPixels(Bitmap(64, 64, kGreen).EncodePng());
+  for (const char* file : {"kit/hand.png", "kit/meadow.half.png"})
+    Assets::StandIn(file, wrongPixels);
+  EXPECT_EQ(Sprite::FaultOf("kit/hand"), std::nullopt);
+  EXPECT_EQ(Sprite::TakeNeedFault(), std::nullopt);
+  Sprite::Load("kit/hand").texture->Pixels();
+  EXPECT_EQ(Sprite::TakeNeedFault(), "kit/hand.png is damaged");
+  EXPECT_EQ(Sprite::TakeNeedFault(), std::nullopt);
+  EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+  // Once it has failed, it is faulted at once, as a level that comes later needs it.
+  EXPECT_EQ(Sprite::FaultOf("kit/hand"), "kit/hand.png is damaged");
+
+  // A picture that no level needs costs a line of its own.
+  Sprite::ForgetNeeds();
+  Sprite::Load("kit/meadow").texture->Pixels();
+  EXPECT_EQ(Sprite::TakeNeedFault(), std::nullopt);
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("kit/meadow.half.png")));
 }
 
 }  // namespace

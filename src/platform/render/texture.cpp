@@ -199,10 +199,10 @@ void Texture::Upload(const Levels& levels) {
   residentBytes += bytes_;
 }
 
-/// Those of the textures that `skip` leaves, each once.
-std::vector<Texture*> Texture::Unmade(std::vector<Texture*> textures,
-                                      bool (*skip)(const Texture&)) {
-  std::erase_if(textures, [skip](const Texture* texture) { return skip(*texture); });
+/// The textures, each once, but for those that `leaveOut` picks.
+std::vector<Texture*> Texture::EachOnce(std::vector<Texture*> textures,
+                                        bool (*leaveOut)(const Texture&)) {
+  std::erase_if(textures, [leaveOut](const Texture* texture) { return leaveOut(*texture); });
   std::ranges::sort(textures);
   textures.erase(std::ranges::unique(textures).begin(), textures.end());
   return textures;
@@ -219,7 +219,7 @@ Bitmap Texture::Make() {
 
 void Texture::UploadAll(std::vector<Texture*> textures, long since) {
   // One with a copy in memory already is quick to hand over where it is drawn.
-  textures = Unmade(std::move(textures), [](const Texture& texture) {
+  textures = EachOnce(std::move(textures), [](const Texture& texture) {
     return texture.id_ || !texture.source_ || texture.pixels_;
   });
   if (textures.size() < 2) return;
@@ -253,7 +253,7 @@ void Texture::UploadAll(std::vector<Texture*> textures, long since) {
 }
 
 void Texture::MakeOnce(std::vector<Texture*> textures) {
-  textures = Unmade(std::move(textures), [](const Texture& texture) {
+  textures = EachOnce(std::move(textures), [](const Texture& texture) {
     return texture.made_ || !texture.source_ || texture.pixels_;
   });
   std::atomic<size_t> next = 0;

@@ -58,7 +58,8 @@ class Texture : public Registered<Texture> {
  private:
   struct Levels;
 
-  static std::vector<Texture*> Unmade(std::vector<Texture*> textures, bool (*skip)(const Texture&));
+  static std::vector<Texture*> EachOnce(std::vector<Texture*> textures,
+                                        bool (*leaveOut)(const Texture&));
   /// The picture, or an empty one when its source fails.
   Bitmap Make();
   void Upload();

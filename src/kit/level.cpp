@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/files.h"
@@ -30,7 +31,10 @@ void Level::OnFirstFrame() {
 }
 
 void Level::OnUpdate() {
-  if (gameFinished || refused_) return;
+  if (refused_) return;
+  // A picture that the level needs is decoded only when it is first drawn, and may fail then.
+  if (std::optional<std::string> fault = Sprite::TakeNeedFault()) return Refuse(*fault);
+  if (gameFinished) return;
   if (Input::WentDown(Key::Back)) Transition::GoToScene("Menu", true);
   if (Input::WentDown(Key::F10)) Screen::CaptureTo(Files::DataFolder() + "/Screenshot0.png");
   Update2();
@@ -42,6 +46,8 @@ void Level::OnUpdate() {
     End(true);
   }
 }
+
+void Level::OnDestroy() { Sprite::ForgetNeeds(); }
 
 void Level::Next() {
   if (gameFinished) return;

@@ -82,6 +82,7 @@ class Level : public Component {
  private:
   void OnFirstFrame() final;
   void OnUpdate() final;
+  void OnDestroy() final;
   void ResetCounts();
 
   int currentGap_ = 0;

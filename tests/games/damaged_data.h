@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -15,6 +16,9 @@ enum class Damage {
   Missing,
   LoopedRig,   ///< A rig whose every bone hangs from itself.
   BoneFarOut,  ///< A skin whose first bone is a million screens away.
+  /// A picture whose every chunk is whole, but whose pixels cannot be uncompressed: only decoding
+  /// it finds that out, so the level is played with its pictures decoded as a child sees them.
+  WrongPixels,
 };
 
 /// The file's bytes with that damage, or none.
@@ -28,8 +32,10 @@ struct DataOfScene {
 /// Opens the scene with its file damaged, and expects the level to be refused in one error line
 /// that names the scene and the file, and the child to be back in the menu.
 void ExpectRefused(const DataOfScene& data, Damage damage);
-/// The same, with these bytes in place of the file, or none.
-void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes);
+/// The same, with these bytes in place of the file, or none, and with the level played by `play`
+/// while it lasts.
+void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes,
+                   const std::function<void()>& play = {});
 
 /// The file's bytes with that damage, or none.
 std::optional<std::string> DamagedCopy(const std::string& file, Damage damage);
@@ -55,10 +61,10 @@ inline auto EveryDamageOfSkins(const std::vector<DataOfScene>& skins) {
                                           Damage::Missing, Damage::BoneFarOut));
 }
 /// A picture that a level cannot do without is damaged as a file is, but its bytes are no text:
-/// cut in half, or gone.
+/// cut in half, gone, or with pixels that cannot be decoded.
 inline auto EveryDamageOfPictures(const std::vector<DataOfScene>& files) {
   return testing::Combine(testing::ValuesIn(files),
-                          testing::Values(Damage::CutInHalf, Damage::Missing));
+                          testing::Values(Damage::CutInHalf, Damage::Missing, Damage::WrongPixels));
 }
 
 /// "Flow3_boards_Missing": gtest wants letters, digits and underscores.

@@ -5,9 +5,13 @@
 #include <cctype>
 
 #include "platform/base/log.h"
+#include "platform/engine.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/assets.h"
+#include "platform/storage/content_list.h"
 #include "platform/storage/json.h"
 #include "playtest/child.h"
+#include "playtest/player.h"
 
 namespace {
 
@@ -18,8 +22,22 @@ Json Replaced(const Json& object, std::string_view name, Json value) {
   return Json::Object(std::move(members));
 }
 
-constexpr const char* kDamageNames[]{"CutInHalf", "Emptied",   "Object",
-                                     "Missing",   "LoopedRig", "BoneFarOut"};
+constexpr const char* kDamageNames[]{"CutInHalf", "Emptied",    "Object",     "Missing",
+                                     "LoopedRig", "BoneFarOut", "WrongPixels"};
+
+/// The PNG with the data of its first IDAT chunk spoilt, and the chunk's checksum made right.
+std::string WithWrongPixels(std::string png) {
+  constexpr size_t kLength = 4, kType = 4, kZlibHeader = 2;
+  const size_t type = png.find("IDAT");
+  size_t length = 0;
+  for (size_t i = type - kLength; i < type; ++i) length = length << 8 | uint8_t(png[i]);
+  for (size_t i = type + kType + kZlibHeader; i < type + kType + length; i += 2) png[i] ^= 0x55;
+  uint32_t checksum = ContentList::Checksum(std::string_view(png).substr(type, kType + length));
+  for (size_t i = type + kType + length + 4; i-- > type + kType + length; checksum >>= 8) {
+    png[i] = static_cast<char>(checksum);
+  }
+  return png;
+}
 
 }  // namespace
 
@@ -45,6 +63,8 @@ std::optional<std::string> Damaged(const std::string& bytes, Damage damage) {
       bones.front() = Replaced(bones.front(), "x", 1e9);
       return Replaced(skin, "bones", Json::Array(std::move(bones))).Write();
     }
+    case Damage::WrongPixels:
+      return WithWrongPixels(bytes);
   }
   return std::nullopt;
 }
@@ -56,12 +76,18 @@ std::optional<std::string> DamagedCopy(const std::string& file, Damage damage) {
 void ExpectRefused(const DataOfScene& data, Damage damage) {
   const std::optional<std::string> bytes = Assets::Read(data.file);
   ASSERT_TRUE(bytes) << data.file << " is not in the content";
-  ExpectRefused(data, Damaged(*bytes, damage));
+  if (damage != Damage::WrongPixels) return ExpectRefused(data, Damaged(*bytes, damage));
+  // A picture may be shown only once the level is under way, as a card's face is.
+  Child::stepFrame = [](float seconds) { Engine::Step(seconds, Renderer::DecodeShown); };
+  ExpectRefused(data, Damaged(*bytes, damage), PlayLevel);
+  Child::stepFrame = nullptr;
 }
 
-void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes) {
+void ExpectRefused(const DataOfScene& data, std::optional<std::string> bytes,
+                   const std::function<void()>& play) {
   Assets::StandIn(data.file, std::move(bytes));
   Child::Open(data.scene);
+  if (play) play();
   EXPECT_TRUE(Child::WaitForScene("Menu"));
   EXPECT_THAT(Log::TakeErrors(),
               testing::ElementsAre(testing::AllOf(testing::HasSubstr('"' + data.scene + '"'),

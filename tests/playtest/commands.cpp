@@ -24,6 +24,9 @@ namespace {
 /// Long enough for a screen's entrance to be over, in seconds.
 constexpr float kSettleTime = 2;
 
+/// A picture that shows for less than this, in seconds, has gone before a child has seen it.
+constexpr double kLongEnoughToBeSeen = 0.1;
+
 /// Takes the opening before the first touch, and the middle with the finger still down.
 class Photographer final : public Referable {
  public:
@@ -83,6 +86,14 @@ void Draw() {
 
 bool PlayScene(const std::string& scene, const Child::Setup& setup,
                const std::string& shotsFolder) {
+  // Nothing is drawn but the shots, yet every picture that a child would see is decoded, so that
+  // one which cannot be is found out where it shows. Looking in every frame would take four times
+  // as long as the play.
+  Child::stepFrame = [nextLook = 0.0](float seconds) mutable {
+    const bool look = Time::Now() >= nextLook;
+    if (look) nextLook = Time::Now() + kLongEnoughToBeSeen;
+    Engine::Step(seconds, look ? Renderer::DecodeShown : Action());
+  };
   std::optional<Photographer> photographer;
   if (!shotsFolder.empty()) photographer.emplace(shotsFolder + "/" + scene);
   Child::Open(scene, setup);

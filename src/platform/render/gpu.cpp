@@ -21,6 +21,7 @@ struct Batch {
 
 Batch batch;
 std::vector<Texture*>* collected = nullptr;
+bool noteShown = true;  ///< Whether the textures hear how large they are drawn.
 Stencil stencil = Stencil::Off;
 Vec2 targetSize;
 double pixelsCovered = 0;
@@ -189,7 +190,7 @@ void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
   const Vec2 sharePerPixel = texture ? Vec2{share(1, &Vec2::x), share(3, &Vec2::y)} : Vec2{};
   // The texture keeps the least share seen, so the endless share of a side of no length tells it
   // nothing.
-  if (texture) texture->NoteShown(sharePerPixel);
+  if (texture && noteShown) texture->NoteShown(sharePerPixel);
   // A quad with a side of no length, as a sprite that shrinks to nothing makes, covers no pixel:
   // it samples no level.
   const bool coversPixels = std::isfinite(sharePerPixel.x) && std::isfinite(sharePerPixel.y);
@@ -228,10 +229,13 @@ void Flush() {
   batch.coarsest = {};
 }
 
-void Collect(std::vector<Texture*>* textures) {
+void Collect(std::vector<Texture*>* textures, bool asDrawn) {
   Flush();
   collected = textures;
+  noteShown = !textures || asDrawn;
 }
+
+bool OnlyLooking() { return !noteShown; }
 
 Rect DrawnBounds() { return drawnBounds; }
 

@@ -41,8 +41,13 @@ void SetStencil(Stencil mode, int value = 0);
 void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners);
 void Flush();
 
-/// While given a list, draws nothing and notes in it the textures that would be drawn.
-void Collect(std::vector<Texture*>* textures);
+/// While given a list, draws nothing and notes in it the textures that would be drawn. With
+/// `asDrawn`, each texture also hears how large it would be drawn, as it does when it is, since
+/// the drawing that follows draws just that; otherwise it keeps the levels that it had.
+void Collect(std::vector<Texture*>* textures, bool asDrawn = true);
+/// Whether the textures are being collected without `asDrawn`: a graphic that keeps what it was
+/// drawn like, as a text keeps its largest size, leaves it as it was.
+bool OnlyLooking();
 
 /// The rectangle of the target's pixels that the quads since `SetTarget` have touched; empty when
 /// none has.

@@ -203,21 +203,31 @@ void MakeReady(std::vector<Texture*> wanted) {
 
 }  // namespace
 
-void Renderer::DrawFrame() {
-  const std::vector<DrawList::Pass> passes = DrawList::Build();
-  const std::vector<Start> starts = FirstShown(passes);
-  // A new scene brings many pictures at once: they are read ahead of the drawing, all together.
-  if (ScenesChanged()) {
-    std::vector<Texture*> wanted;
-    Gpu::Collect(&wanted);
-    for (size_t i = 0; i < passes.size(); ++i) {
-      Gpu::SetTarget(passes[i].camera ? passes[i].camera->target.get() : nullptr);
-      Camera::current_ = passes[i].camera;
-      Paint(passes[i], starts[i].first);
-    }
-    Gpu::Collect(nullptr);
-    MakeReady(std::move(wanted));
+/// What a frame shows, through which camera, from where.
+struct Renderer::Frame {
+  std::vector<DrawList::Pass> passes = DrawList::Build();
+  std::vector<Start> starts = FirstShown(passes);
+};
+
+std::vector<Texture*> Renderer::Shown(const Frame& frame, bool asDrawn) {
+  std::vector<Texture*> shown;
+  Gpu::Collect(&shown, asDrawn);
+  for (size_t i = 0; i < frame.passes.size(); ++i) {
+    const DrawList::Pass& pass = frame.passes[i];
+    Gpu::SetTarget(pass.camera ? pass.camera->target.get() : nullptr);
+    Camera::current_ = pass.camera;
+    Paint(pass, frame.starts[i].first);
   }
+  Gpu::Collect(nullptr);
+  Camera::current_ = nullptr;
+  return shown;
+}
+
+void Renderer::DrawFrame() {
+  const Frame frame;
+  const auto& [passes, starts] = frame;
+  // A new scene brings many pictures at once: they are read ahead of the drawing, all together.
+  if (ScenesChanged()) MakeReady(Shown(frame, true));
 
   bool screenCleared = false;
   for (size_t i = 0; i < passes.size(); ++i) {
@@ -237,3 +247,5 @@ void Renderer::DrawFrame() {
   Camera::current_ = nullptr;
   Texture::ReleaseStale(sceneChange);
 }
+
+void Renderer::DecodeShown() { Texture::MakeOnce(Shown(Frame(), false)); }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <mutex>
+#include <set>
 
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
@@ -18,9 +20,12 @@ namespace {
 constexpr float kSmallScreenHeight = 800;
 
 /// In design pixels: no picture's side is longer than the largest texture that a picture is decoded
-/// into (`Bitmap::Decode`), and no pivot lies further than that outside its picture. The largest
-/// baked picture is 1800 wide, and a pivot lies at most twice a picture's side outside it.
-constexpr float kLongestSide = 8192;
+/// into, and no pivot lies further than that outside its picture. The largest baked picture is
+/// 1800 wide, and a pivot lies at most twice a picture's side outside it.
+constexpr float kLongestSide = kLongestPictureSide;
+
+/// In design pixels: a side shorter than a pixel shows nothing, and the smallest baked one has 12.
+constexpr float kShortestSide = 1;
 
 struct Entry {
   Sprite sprite;
@@ -34,14 +39,43 @@ std::string FileOf(std::string_view name, bool hasHalf) {
   return fmt::format("{}{}", name, half ? ".half.png" : ".png");
 }
 
+/// The pictures that the level cannot do without, and those that could not be decoded, by name.
+/// Pictures are decoded on several threads at once.
+struct Needs {
+  std::mutex mutex;
+  std::set<std::string, std::less<>> needed;
+  std::map<std::string, std::string, std::less<>> failed;  ///< With the fault that FaultOf gives.
+  std::optional<std::string> untold;                       ///< The first needed one that failed.
+};
+
+Needs& TheNeeds() {
+  static Needs needs;
+  return needs;
+}
+
+/// A picture that the level needs is told to the level, which refuses itself by it in one line;
+/// any other costs a line of its own, and is left out.
+void TellFailure(const std::string& name, const std::string& file, const Assets::Reading& reading) {
+  Needs& needs = TheNeeds();
+  {
+    const std::lock_guard lock(needs.mutex);
+    std::string fault =
+        fmt::format("{} is {}", file, reading.bytes || reading.damaged ? "damaged" : "missing");
+    needs.failed.insert_or_assign(name, fault);
+    if (needs.needed.contains(name)) {
+      if (!needs.untold) needs.untold = std::move(fault);
+      return;
+    }
+  }
+  Log::Error("The picture \"{}\" cannot be read{}", file,
+             reading.refusal.empty() ? "" : ": it " + reading.refusal);
+}
+
 Bitmap ReadPicture(const std::string& name, bool hasHalf) {
   const std::string file = FileOf(name, hasHalf);
   const Assets::Reading reading = Assets::ReadQuietly(file);
   std::optional<Bitmap> bitmap = Bitmap::Decode(reading.bytes.value_or(""));
-  if (!bitmap) {
-    Log::Error("The picture \"{}\" cannot be read{}", file,
-               reading.refusal.empty() ? "" : ": it " + reading.refusal);
-  }
+  if (!bitmap) TellFailure(name, file, reading);
   return bitmap ? std::move(*bitmap) : Bitmap();
 }
 
@@ -60,9 +94,10 @@ std::variant<Entry, std::string> ReadEntry(std::string_view name, IndexFile::Fie
     values[i] = *value;
   }
   const auto [width, height, pivotX, pivotY, left, bottom, right, top] = values;
-  if (!(width > 0 && width <= kLongestSide && height > 0 && height <= kLongestSide)) {
-    return fmt::format("gives a size of {}x{}, where a side is above 0 and at most {}", width,
-                       height, kLongestSide);
+  const auto fits = [](float side) { return side >= kShortestSide && side <= kLongestSide; };
+  if (!fits(width) || !fits(height)) {
+    return fmt::format("gives a size of {}x{}, where a side is from {} to {}", width, height,
+                       kShortestSide, kLongestSide);
   }
   if (!IsNear(pivotX, width) || !IsNear(pivotY, height)) {
     return fmt::format("gives a pivot of ({}, {}), more than {} pixels outside the picture", pivotX,
@@ -112,13 +147,35 @@ std::optional<std::string> Sprite::IndexFault() { return TheIndex().fault; }
 std::optional<std::string> Sprite::FaultOf(std::string_view name) {
   const auto found = TheCatalogue().find(name);
   if (found == TheCatalogue().end()) return fmt::format("sprites.tsv has no picture \"{}\"", name);
+  Needs& needs = TheNeeds();
+  {
+    const std::lock_guard lock(needs.mutex);
+    if (const auto failed = needs.failed.find(name); failed != needs.failed.end()) {
+      return failed->second;
+    }
+  }
   const std::string file = FileOf(name, found->second.hasHalf);
   const Assets::Reading reading = Assets::ReadQuietly(file);
   if (reading.damaged || (reading.bytes && !Bitmap::LooksWhole(*reading.bytes))) {
     return file + " is damaged";
   }
   if (!reading.bytes) return file + " is missing";
+  const std::lock_guard lock(needs.mutex);
+  needs.needed.emplace(name);
   return std::nullopt;
+}
+
+std::optional<std::string> Sprite::TakeNeedFault() {
+  Needs& needs = TheNeeds();
+  const std::lock_guard lock(needs.mutex);
+  return std::exchange(needs.untold, std::nullopt);
+}
+
+void Sprite::ForgetNeeds() {
+  Needs& needs = TheNeeds();
+  const std::lock_guard lock(needs.mutex);
+  needs.needed.clear();
+  needs.untold.reset();
 }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {

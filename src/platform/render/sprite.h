@@ -27,8 +27,15 @@ struct Sprite {
   /// Why a baked picture that a level cannot do without cannot be shown, naming its file, such as
   /// "games/pictures/memory/back.png is damaged"; nothing when it can be. It logs nothing, and
   /// reads the file without decoding it (`Bitmap::LooksWhole`), so that it costs a level's load
-  /// little.
+  /// little. A picture that it passes is needed from then on, until `ForgetNeeds`: should it still
+  /// fail once it is decoded, when it is first drawn, `TakeNeedFault` tells so, and the log does
+  /// not. A picture that has failed so is faulted at once from then on.
   static std::optional<std::string> FaultOf(std::string_view name);
+  /// The first needed picture that failed when it was decoded, since the last call, named as
+  /// FaultOf names it; nothing when none has. A level asks in every frame, and refuses itself.
+  static std::optional<std::string> TakeNeedFault();
+  /// The level that needed pictures has gone: a picture that fails now costs its own error line.
+  static void ForgetNeeds();
   /// Why the index of the pictures, sprites.tsv, cannot be used, in one line that names it and the
   /// line at fault; nothing when it can. The index is read whole the first time that a picture is
   /// wanted, and only then: the game asks this before its window opens, and refuses to start.

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/render/gpu.h"
+
 namespace {
 
 constexpr float kLineHeight = 1.25f;  // In em.
@@ -151,6 +153,8 @@ Vec2 Text::LineStart(size_t line) const {
 }
 
 void Text::Paint(const Painter& painter) const {
+  // Its pictures are made from its letters, and need no decoding.
+  if (Gpu::OnlyLooking()) return;
   if (Inputs now{text, fontSize, outline, node().Size(), wrap, shrinkToFit}; now != inputs_) {
     inputs_ = std::move(now);
     layout_ = Fit();

@@ -182,6 +182,7 @@ void Texture::BindAsTarget() {
 void Texture::Upload() { Upload(Levels(pixels_ ? *pixels_ : source_(), shown_)); }
 
 void Texture::Upload(const Levels& levels) {
+  made_ = true;
   opaque_ = levels.opaque;
   held = levels.content;
   finestLevel_ = levels.finest;
@@ -198,13 +199,29 @@ void Texture::Upload(const Levels& levels) {
   residentBytes += bytes_;
 }
 
-void Texture::UploadAll(std::vector<Texture*> textures, long since) {
-  // One with a copy in memory already is quick to hand over where it is drawn.
-  std::erase_if(textures, [](const Texture* texture) {
-    return texture->id_ || !texture->source_ || texture->pixels_;
-  });
+/// The textures, each once, but for those that `leaveOut` picks.
+std::vector<Texture*> Texture::EachOnce(std::vector<Texture*> textures,
+                                        bool (*leaveOut)(const Texture&)) {
+  std::erase_if(textures, [leaveOut](const Texture* texture) { return leaveOut(*texture); });
   std::ranges::sort(textures);
   textures.erase(std::ranges::unique(textures).begin(), textures.end());
+  return textures;
+}
+
+Bitmap Texture::Make() {
+  try {
+    return source_();
+  } catch (const std::exception& error) {
+    Log::Error("A picture cannot be made: {}", error.what());
+  }
+  return {};
+}
+
+void Texture::UploadAll(std::vector<Texture*> textures, long since) {
+  // One with a copy in memory already is quick to hand over where it is drawn.
+  textures = EachOnce(std::move(textures), [](const Texture& texture) {
+    return texture.id_ || !texture.source_ || texture.pixels_;
+  });
   if (textures.size() < 2) return;
 
   std::mutex mutex;
@@ -213,13 +230,7 @@ void Texture::UploadAll(std::vector<Texture*> textures, long since) {
   std::atomic<size_t> next = 0;
   const auto make = [&] {
     for (size_t i; (i = next++) < textures.size();) {
-      Bitmap bitmap;
-      try {
-        bitmap = textures[i]->source_();
-      } catch (const std::exception& error) {
-        Log::Error("A picture cannot be made: {}", error.what());
-      }
-      Levels levels(std::move(bitmap), textures[i]->shown_);
+      Levels levels(textures[i]->Make(), textures[i]->shown_);
       const std::lock_guard lock(mutex);
       made.emplace_back(textures[i], std::move(levels));
       madeOne.notify_one();
@@ -239,6 +250,21 @@ void Texture::UploadAll(std::vector<Texture*> textures, long since) {
     ReleaseStale(since, levels.Bytes());
     texture->Upload(levels);
   }
+}
+
+void Texture::MakeOnce(std::vector<Texture*> textures) {
+  textures = EachOnce(std::move(textures), [](const Texture& texture) {
+    return texture.made_ || !texture.source_ || texture.pixels_;
+  });
+  std::atomic<size_t> next = 0;
+  const auto make = [&] {
+    for (size_t i; (i = next++) < textures.size();) textures[i]->Make();
+  };
+  const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+  std::vector<std::jthread> workers(std::min(cores, textures.size()));
+  for (std::jthread& worker : workers) worker = std::jthread(make);
+  workers.clear();
+  for (Texture* texture : textures) texture->made_ = true;
 }
 
 void Texture::CreateTarget() {

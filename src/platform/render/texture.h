@@ -49,11 +49,19 @@ class Texture : public Registered<Texture> {
   /// Makes the pictures of all these that are not on the card yet, on every core at once, and hands
   /// each to the card as soon as it is done, making room for it as `ReleaseStale` does.
   static void UploadAll(std::vector<Texture*> textures, long since);
+  /// Makes the pictures of all these that have never been made, on every core at once, and lets
+  /// them go again at once: for a run that does not draw, which would otherwise never find out
+  /// that a picture cannot be made.
+  static void MakeOnce(std::vector<Texture*> textures);
   static void ReleaseAll();
 
  private:
   struct Levels;
 
+  static std::vector<Texture*> EachOnce(std::vector<Texture*> textures,
+                                        bool (*leaveOut)(const Texture&));
+  /// The picture, or an empty one when its source fails.
+  Bitmap Make();
   void Upload();
   void Upload(const Levels& levels);
   void CreateTarget();
@@ -69,4 +77,5 @@ class Texture : public Registered<Texture> {
   size_t bytes_ = 0;
   long lastUsed_ = 0;
   bool opaque_ = false;
+  bool made_ = false;  ///< The picture has been made at least once.
 };

@@ -43,32 +43,48 @@ std::optional<size_t> SizeOf(std::string_view name) {
   return status.st_size;
 }
 
-/// A regular file's bytes as they are, or nothing when it is missing. Opening does not wait for a
-/// writer, so what is found to be no regular file once open is left at once.
-std::optional<std::string> ReadFile(std::string_view name) {
-  const int file = open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
+/// Content that the list does not vouch for, the list included, is read up to this many bytes:
+/// the largest file that is baked, a font, has about 1 MiB, and the list about 100 KiB. A larger
+/// one is damaged, and reading it whole could take the memory or the time that a child waits for.
+constexpr size_t kMostUnlisted = 16 << 20;
+
+/// What a name holds: nothing when it is no regular file, or its size as the file says it, and its
+/// bytes when they were wanted.
+struct Found {
+  std::optional<size_t> size;
   std::optional<std::string> bytes;
+};
+
+/// A regular file's size, and its bytes when it holds at most `most` of them. The size is asked of
+/// the open file before anything is read, so a file that is far too large takes no memory and no
+/// time. Opening does not wait for a writer, so what is found to be no regular file once open is
+/// left at once.
+Found ReadFile(std::string_view name, size_t most) {
+  const int file = open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return {};
+  Found found;
   struct stat status{};
-  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-    bytes.emplace(status.st_size, '\0');
+  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) found.size = status.st_size;
+  if (found.size && *found.size <= most) {
+    std::string& bytes = found.bytes.emplace(*found.size, '\0');
     size_t done = 0;
-    while (done < bytes->size()) {
-      const ssize_t got = read(file, bytes->data() + done, bytes->size() - done);
+    while (done < bytes.size()) {
+      const ssize_t got = read(file, bytes.data() + done, bytes.size() - done);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) break;
       done += got;
     }
-    bytes->resize(done);  // A file cut short while it is read then differs from the list.
+    bytes.resize(done);  // A file cut short while it is read then differs from the list.
   }
   close(file);
-  return bytes;
+  return found;
 }
 
 std::optional<ContentList> ReadList() {
-  std::optional<std::string> text = ReadFile(ContentList::kName);
-  if (!text) return std::nullopt;
-  std::optional<ContentList> list = ContentList::Parse(std::move(*text));
+  Found found = ReadFile(ContentList::kName, kMostUnlisted);
+  if (!found.size) return std::nullopt;
+  std::optional<ContentList> list =
+      found.bytes ? ContentList::Parse(std::move(*found.bytes)) : std::nullopt;
   if (!list)
     Log::Error("The list {} is damaged: the content is read unchecked", ContentList::kName);
   return list;
@@ -98,11 +114,21 @@ const ContentList* Checks() {
 Reading ReadQuietly(std::string_view name) {
   if (const auto standIn = StandIns().find(name); standIn != StandIns().end())
     return {.bytes = standIn->second};
-  std::optional<std::string> bytes = ReadFile(name);
   const ContentList* list = Checks();
-  std::optional<std::string> refusal = list ? list->Fault(name, bytes) : std::nullopt;
-  if (!refusal) return {.bytes = std::move(bytes)};
-  return {.refusal = std::move(*refusal), .damaged = bytes.has_value()};
+  // A listed file is read only when it has the listed size, and one that the list does not hold is
+  // refused unread.
+  const ContentList::Entry* entry = list ? list->Find(name) : nullptr;
+  Found found = ReadFile(name, entry ? entry->size : list ? 0 : kMostUnlisted);
+  if (!found.size) return {.refusal = entry ? "is listed but missing" : ""};
+  if (list) {
+    std::optional<std::string> refusal = list->Fault(name, *found.size, found.bytes);
+    if (refusal) return {.refusal = std::move(*refusal), .damaged = true};
+  } else if (!found.bytes) {
+    return {.refusal = fmt::format("has {} bytes, where no content file has more than {}",
+                                   *found.size, kMostUnlisted),
+            .damaged = true};
+  }
+  return {.bytes = std::move(found.bytes)};
 }
 
 std::optional<std::string> Read(std::string_view name) {

@@ -13,7 +13,9 @@ namespace Assets {
 
 /// The bytes of an asset, or nothing when it is missing. A file that is not in the list, is listed
 /// but missing, or differs from the list in size or checksum costs one error that names it, and is
-/// read as missing. Only a regular file is read: a folder, a device or a named pipe is missing.
+/// read as missing. Only a regular file is read: a folder, a device or a named pipe is missing. Its
+/// size is compared before it is read, so a file that is far too large costs neither memory nor
+/// time; without a list, a file of more than 16 MiB, far above any that is baked, is damaged.
 std::optional<std::string> Read(std::string_view name);
 
 /// What reading an asset found, told without a word in the log.

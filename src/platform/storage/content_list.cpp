@@ -71,13 +71,14 @@ uint32_t ContentList::Checksum(std::string_view bytes) {
   return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
 }
 
-std::optional<std::string> ContentList::Fault(std::string_view name,
+std::optional<std::string> ContentList::Fault(std::string_view name, size_t size,
                                               const std::optional<std::string>& bytes) const {
   const Entry* entry = Find(name);
-  if (!entry) return bytes ? std::optional<std::string>("is not in the list") : std::nullopt;
-  if (!bytes) return "is listed but missing";
-  if (bytes->size() != entry->size) {
-    return fmt::format("has {} bytes, where the list says {}", bytes->size(), entry->size);
+  if (!entry) return "is not in the list";
+  // Fewer bytes than the file said may be read when it is cut short meanwhile.
+  const size_t had = bytes ? bytes->size() : size;
+  if (had != entry->size || !bytes) {
+    return fmt::format("has {} bytes, where the list says {}", had, entry->size);
   }
   if (Checksum(*bytes) != entry->checksum) return "differs from the list by its checksum";
   return std::nullopt;

@@ -24,9 +24,10 @@ class ContentList {
 
   static uint32_t Checksum(std::string_view bytes);
 
-  /// Why the file of this name, with these bytes (nothing when it is missing), may not be read,
-  /// or nothing when it may: a name that is neither listed nor there is only missing.
-  std::optional<std::string> Fault(std::string_view name,
+  /// Why the file of this name, which is there with `size` bytes, may not be read, or nothing when
+  /// it may. `bytes` are what was read of it: nothing when its size alone refuses it, so that a
+  /// file far larger than the list says is never read.
+  std::optional<std::string> Fault(std::string_view name, size_t size,
                                    const std::optional<std::string>& bytes) const;
 
   /// The listed entry, or nothing for a name that the list does not hold.

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(ArcadePictures, DamagedData,
                              {"Bubbles0", "games/arcade/bubbles/pieces/heart.png"},
                              {"Piano0", "games/arcade/piano/signs/heart.png"},
                              {"Runner00", "emoji/wood.png"},
-                             {"Safari0", "games/arcade/safari/zebra/body.png"},
+                             // The first target, with the tests' seed: its picture shows at once.
+                             {"Safari0", "games/arcade/safari/rhinoceros/body.png"},
                          }),
                          DamagedDataName);
 

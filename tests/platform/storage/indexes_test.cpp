@@ -54,6 +54,7 @@ TEST(Indexes, ADamagedOneIsRefusedByItsFileAndLine) {
       {"sprites.tsv", good + good, "line 2 names \"a\" a second time"},
       {"sprites.tsv", Picture("b", "1e30\t20"), "line 1 gives a size of 1e+30x20"},
       {"sprites.tsv", Picture("b", "10\t0"), "line 1 gives a size of 10x0"},
+      {"sprites.tsv", Picture("b", "1e-30\t20"), "line 1 gives a size of 1e-30x20"},
       {"sprites.tsv", Picture("b", "10\t1e39"), "line 1 has \"1e39\" where a number is wanted"},
       {"sprites.tsv", Picture("b", "10px\t20"), "line 1 has \"10px\" where a number is wanted"},
       {"sprites.tsv", Picture("b", "10\t20", "nan\t0"), "line 1 has \"nan\" where a number"},

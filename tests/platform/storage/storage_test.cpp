@@ -150,6 +150,38 @@ TEST_F(ContentFolder, ExistsAsksTheListAndTheSizeAndTellsNothing) {
   }
 }
 
+TEST_F(ContentFolder, AFileFarLargerThanItShouldBeIsRefusedUnread) {
+  // Sparse: they take no room on the disk, but reading one whole would take all the memory there
+  // is, or minutes.
+  constexpr uintmax_t kHuge = uintmax_t(64) << 30;
+  for (const char* name : {"kept.txt", "stray.txt"})
+    std::filesystem::resize_file(PathOf(name), kHuge);
+  const std::pair<const char*, std::string> refused[] = {
+      {"kept.txt", fmt::format("has {} bytes, where the list says 5", kHuge)},
+      {"stray.txt", "is not in the list"},
+  };
+  for (const auto& [name, fault] : refused) {
+    const Assets::Reading reading = Assets::ReadQuietly(name);
+    EXPECT_FALSE(reading.bytes) << name;
+    EXPECT_TRUE(reading.damaged) << name;
+    EXPECT_EQ(reading.refusal, fault);
+  }
+
+  // Without a list, the content is read up to a bound far above any file that is baked.
+  std::filesystem::resize_file(PathOf("files.tsv"), kHuge);
+  Assets::UseFolder(Assets::Folder());
+  EXPECT_EQ(Assets::Read("grown.txt"), "pears");
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("files.tsv is damaged")));
+  std::filesystem::resize_file(PathOf("grown.txt"), (16 << 20) + 1);
+  for (const char* name : {"kept.txt", "grown.txt"}) {
+    EXPECT_FALSE(Assets::Read(name)) << name;
+    EXPECT_THAT(Log::TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(name), HasSubstr("no content file has more than"))));
+  }
+  std::filesystem::resize_file(PathOf("grown.txt"), 16 << 20);
+  EXPECT_EQ(Assets::Read("grown.txt")->size(), size_t(16) << 20);
+}
+
 TEST_F(ContentFolder, WithoutAWholeListTheContentIsReadUnchecked) {
   const std::string list(kList);
   const std::string damaged[] = {

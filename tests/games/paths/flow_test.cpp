@@ -180,7 +180,11 @@ TEST(FlowProof, ABoardWithBurrowsThatCanBeWonIsTaken) {
                                        ". . . . . . . .", ". . 0 . . . . ."}),
                        kFruitKinds),
             std::nullopt);
-  for (const uint32_t seed : {20u, 22u, 28u, 33u, 76u, 80u, 83u, 90u, 98u, 100u, 107u, 152u}) {
+  // The later seeds make tangles that take many ways to prove from some sides.
+  for (const uint32_t seed :
+       {20u,    22u,    28u,    33u,    76u,    80u,    83u,    90u,    98u,
+        100u,   107u,   152u,   402u,   1349u,  2548u,  18640u, 21777u, 21926u,
+        43887u, 51991u, 55094u, 63542u, 79898u, 84501u, 97046u}) {
     const Picture picture = DrawnFirst(seed);
     EXPECT_EQ(BoardFault(FFLevel::Parse("drawn first", picture), kFruitKinds), std::nullopt)
         << "seed " << seed << testing::PrintToString(picture);

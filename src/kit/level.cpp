@@ -32,8 +32,13 @@ void Level::OnFirstFrame() {
 
 void Level::OnUpdate() {
   if (refused_) return;
-  // A picture that the level needs is decoded only when it is first drawn, and may fail then.
-  if (std::optional<std::string> fault = Sprite::TakeNeedFault()) return Refuse(*fault);
+  // A picture that the level needs is decoded only when it is first drawn, and may fail then. A
+  // child who has finished keeps the finish screen, and the fault is only told.
+  if (std::optional<std::string> fault = Sprite::TakeNeedFault()) {
+    if (!gameFinished) return Refuse(*fault);
+    Log::Error("The scene \"{}\" shows a picture that cannot be read: {}", Scenes::Active().name,
+               *fault);
+  }
   if (gameFinished) return;
   if (Input::WentDown(Key::Back)) Transition::GoToScene("Menu", true);
   if (Input::WentDown(Key::F10)) Screen::CaptureTo(Files::DataFolder() + "/Screenshot0.png");

@@ -8,10 +8,10 @@
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/assets.h"
-#include "platform/storage/content_list.h"
 #include "platform/storage/json.h"
 #include "playtest/child.h"
 #include "playtest/player.h"
+#include "support/png_chunks.h"
 
 namespace {
 
@@ -24,20 +24,6 @@ Json Replaced(const Json& object, std::string_view name, Json value) {
 
 constexpr const char* kDamageNames[]{"CutInHalf", "Emptied",    "Object",     "Missing",
                                      "LoopedRig", "BoneFarOut", "WrongPixels"};
-
-/// The PNG with the data of its first IDAT chunk spoilt, and the chunk's checksum made right.
-std::string WithWrongPixels(std::string png) {
-  constexpr size_t kLength = 4, kType = 4, kZlibHeader = 2;
-  const size_t type = png.find("IDAT");
-  size_t length = 0;
-  for (size_t i = type - kLength; i < type; ++i) length = length << 8 | uint8_t(png[i]);
-  for (size_t i = type + kType + kZlibHeader; i < type + kType + length; i += 2) png[i] ^= 0x55;
-  uint32_t checksum = ContentList::Checksum(std::string_view(png).substr(type, kType + length));
-  for (size_t i = type + kType + length + 4; i-- > type + kType + length; checksum >>= 8) {
-    png[i] = static_cast<char>(checksum);
-  }
-  return png;
-}
 
 }  // namespace
 

@@ -5,8 +5,13 @@
 #include "kit/fade.h"
 #include "kit/transition.h"
 #include "kit/widgets/level_frame.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+#include "platform/storage/assets.h"
 #include "platform/time/time.h"
 #include "playtest/child.h"
+#include "support/png_chunks.h"
 
 namespace {
 
@@ -86,6 +91,27 @@ TEST_F(LevelKit, ARefusalInPlayIsToldAtOnceAndStopsTheLevel) {
   EXPECT_TRUE(level->Refused());
   EXPECT_THAT(Log::TakeErrors(),
               ElementsAre("The scene \"Bare\" cannot be played: it has no board"));
+  EXPECT_TRUE(Child::WaitForScene("Menu"));
+}
+
+TEST_F(LevelKit, ANeededPictureThatFailsAsItIsDrawnRefusesThePlayButNotTheFinish) {
+  const auto spoil = [](const std::string& name) {
+    Assets::StandIn(name + ".png", WithWrongPixels(Bitmap(64, 64).EncodePng()));
+    ASSERT_EQ(Sprite::FaultOf(name), std::nullopt);
+    Sprite::Load(name).texture->Pixels();
+    Child::Frame();
+  };
+  level->End(true);
+  spoil("kit/stars/blue");
+  EXPECT_FALSE(level->Refused());
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::HasSubstr("kit/stars/blue.png is damaged")));
+  EXPECT_FALSE(Child::WaitForScene("Menu", 1));
+
+  Child::Open("Bare");
+  spoil("kit/hand");
+  EXPECT_TRUE(level->Refused());
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre("The scene \"Bare\" cannot be played: "
+                                             "kit/hand.png is damaged"));
   EXPECT_TRUE(Child::WaitForScene("Menu"));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/stage.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/content_list.h"
+#include "support/png_chunks.h"
 
 namespace {
 
@@ -107,13 +108,6 @@ TEST(Bitmap, APictureLooksWholeOnlyWithEveryChunkUnspoilt) {
     EXPECT_FALSE(Bitmap::LooksWhole(bytes)) << bytes.size();
     EXPECT_FALSE(Bitmap::Decode(bytes)) << bytes.size();
   }
-}
-
-/// A picture whose chunks are whole, but whose pixels cannot be uncompressed.
-std::string WithWrongPixels(const std::string& png) {
-  return EditChunk(png, kHeader + kHeaderChunk, [](std::string& data) {
-    for (size_t i = 2; i < data.size(); i += 2) data[i] ^= 0x55;
-  });
 }
 
 TEST(Bitmap, OnlyDecodingFindsOutPixelsThatCannotBeUncompressed) {

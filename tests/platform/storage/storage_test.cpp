@@ -191,8 +191,9 @@ TEST_F(ContentFolder, WithoutAWholeListTheContentIsReadUnchecked) {
       list + "late.txt\t1\t00000000\n",                   // with a line after it,
       "",                                                 // empty,
       // or whole, but out of order.
-      "deep/kept.json\t2\ta3a6bf43\nchanged.txt\t4\t44530ac7\ngone.txt\t4\tfa39e735\n"
-      "grown.txt\t4\tc68a3cbd\nkept.txt\t5\ta92ed050\nfiles.tsv\t110\t7f0de97b\n",
+      std::string(
+          "deep/kept.json\t2\ta3a6bf43\nchanged.txt\t4\t44530ac7\ngone.txt\t4\tfa39e735\n") +
+          "grown.txt\t4\tc68a3cbd\nkept.txt\t5\ta92ed050\nfiles.tsv\t110\t7f0de97b\n",
   };
   for (const std::string& text : damaged) {
     UseList(text);
